@@ -1,0 +1,13 @@
+# Compiler settings shared by every target of the project.
+function(ramat_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Wno-missing-field-initializers)
+  if(RAMAT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(RAMAT_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs one automation script against the real app with a fresh persistent folder.
+# usage: run_script.sh RAMAT SCRIPT DATA_DIR WORK_DIR
+set -euo pipefail
+ramat=$1 script=$2 data=$3 work=$4
+rm -rf "$work"
+mkdir -p "$work/persistent"
+cd "$work"
+exec "$ramat" --script "$script" --data "$data" --persistent "$work/persistent" --seed 1

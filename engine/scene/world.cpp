@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/files/web_request.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -538,6 +539,9 @@ void World::Step(float dt) {
   clock_.deltaTime = dt * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
+  // Requests complete here, before anything of the frame looks at them: one made in frame N is
+  // done from the start of frame N+1.
+  WebRequest::PumpAll();
   RunHooks(Phase::Input);
 
   fixedAccumulator_ += clock_.deltaTime;

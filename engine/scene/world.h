@@ -10,7 +10,7 @@
 //   Enable     OnEnable after Awake, and whenever the component or its object becomes active again.
 //   Start      once, before the component's first Update, on the next frame's update phase.
 //   Frame      Step(dt) runs these phases in this order:
-//                1 input            (Phase::Input hooks: input snapshot, UI events, request pump)
+//                1 input            (the request pump, then Phase::Input hooks: input, UI events)
 //                2 fixed steps      (FixedUpdate then Phase::FixedStep hooks, 0..n times)
 //                3 per-frame hooks  (pending Starts, Update, then Phase::Update hooks)
 //                4 due timed steps and delayed calls, in the order they were scheduled

@@ -1,0 +1,237 @@
+#include "engine/files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/files/paths.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(std::string_view path) { return "'" + std::string(path) + "'"; }
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// "*" matches any run of characters; everything else matches itself.
+bool Matches(std::string_view name, std::string_view pattern) {
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t starAt = std::string_view::npos;
+  std::size_t resumeAt = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starAt = p++;
+      resumeAt = n;
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (starAt != std::string_view::npos) {
+      p = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+void SyncFolder(const fs::path& folder) {
+  // Makes the rename itself durable; the data is already in place if this fails.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool Files::Exists(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  std::error_code error;
+  return resolved && fs::is_regular_file(*resolved, error);
+}
+
+bool Files::FolderExists(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  std::error_code error;
+  return resolved && fs::is_directory(*resolved, error);
+}
+
+std::optional<ByteArray> Files::ReadBytes(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return std::nullopt;
+  int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) log::Error("Could not read " + Quoted(*resolved) + ": " + ErrnoText(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    log::Error("Could not read " + Quoted(*resolved) + ": not a regular file");
+    return std::nullopt;
+  }
+  ByteArray bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  std::uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      ::close(fd);
+      log::Error("Could not read " + Quoted(*resolved) + ": " + ErrnoText(error));
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<std::string> Files::ReadText(std::string_view path) {
+  auto bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool Files::Write(std::string_view path, std::span<const std::uint8_t> bytes) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return false;
+  const fs::path target(*resolved);
+  const fs::path folder = target.parent_path();
+  static unsigned counter = 0;
+  const fs::path temp = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
+                                  "-" + std::to_string(++counter));
+
+  auto fail = [&](std::string_view what, int error) {
+    ::unlink(temp.c_str());
+    log::Error("Could not write " + Quoted(*resolved) + ": " + std::string(what) + ": " + ErrnoText(error));
+    return false;
+  };
+
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int error = errno;
+    log::Error("Could not write " + Quoted(*resolved) +
+               ": cannot create a temporary file: " + ErrnoText(error));
+    return false;
+  }
+  int error = 0;
+  if (!WriteAll(fd, bytes, error)) {
+    ::close(fd);
+    return fail("writing", error);
+  }
+  if (::fsync(fd) != 0) {
+    error = errno;
+    ::close(fd);
+    return fail("syncing", error);
+  }
+  if (::close(fd) != 0) return fail("closing", errno);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("replacing the old file", errno);
+  SyncFolder(folder);
+  return true;
+}
+
+bool Files::WriteText(std::string_view path, std::string_view text) {
+  return Write(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::CreateFolders(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return false;
+  std::error_code error;
+  fs::create_directories(*resolved, error);
+  if (fs::is_directory(*resolved)) return true;
+  log::Error("Could not create the folder " + Quoted(*resolved) + ": " +
+             (error ? error.message() : std::string("a file is in the way")));
+  return false;
+}
+
+std::vector<std::string> Files::ListFiles(std::string_view folder, std::string_view pattern) {
+  std::vector<std::string> found;
+  auto resolved = Paths::Resolve(folder);
+  if (!resolved) return found;
+  std::error_code error;
+  if (!fs::is_directory(*resolved, error)) return found;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(*resolved, error), end; !error && it != end; it.increment(error)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (Matches(name, pattern)) names.push_back(std::move(name));
+  }
+  if (error) {
+    log::Error("Could not list the folder " + Quoted(*resolved) + ": " + error.message());
+    return found;
+  }
+  std::sort(names.begin(), names.end());
+  found.reserve(names.size());
+  for (const auto& name : names) found.push_back(Paths::Join(*resolved, name));
+  return found;
+}
+
+bool Files::Delete(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return false;
+  std::error_code error;
+  if (!fs::is_regular_file(*resolved, error)) return false;
+  if (::unlink(resolved->c_str()) == 0) return true;
+  log::Error("Could not delete " + Quoted(*resolved) + ": " + ErrnoText(errno));
+  return false;
+}
+
+std::string Files::Extension(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == name.size()) return {};
+  return std::string(name.substr(dot));
+}
+
+bool Files::HasExtension(std::string_view path, std::string_view extension) {
+  return Extension(path) == extension;
+}
+
+std::optional<std::string> Files::SetAside(std::string_view path, std::string_view suffix) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return std::nullopt;
+  std::string aside = *resolved + std::string(suffix);
+  std::error_code error;
+  for (int n = 2; fs::exists(fs::symlink_status(aside, error)); ++n) {
+    aside = *resolved + std::string(suffix) + "." + std::to_string(n);
+  }
+  if (::rename(resolved->c_str(), aside.c_str()) != 0) {
+    log::Error("Could not set " + Quoted(*resolved) + " aside: " + ErrnoText(errno));
+    return std::nullopt;
+  }
+  return aside;
+}
+
+}  // namespace engine

@@ -56,8 +56,8 @@ class Stepper : public engine::Behaviour {
 };
 
 struct Fixture {
+  Probe probe;  // outlives the world, whose teardown still ends running steps
   engine::testing::World w;
-  Probe probe;
   Stepper* stepper;
   Fixture() {
     stepper = &w.CreateObject("s").AddComponent<Stepper>();

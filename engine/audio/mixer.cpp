@@ -274,6 +274,18 @@ void Mixer::Pause(VoiceId voice) {
   source->stateDirty = true;
 }
 
+void Mixer::UnPause(VoiceId voice) {
+  Source* source = Find(voice);
+  if (source == nullptr) {
+    return;
+  }
+  if (source->state == State::Paused) {
+    source->state = State::Playing;
+  }
+  source->oneShotsPaused = false;
+  source->stateDirty = true;
+}
+
 void Mixer::Stop(VoiceId voice) {
   Source* source = Find(voice);
   if (source == nullptr) {
@@ -312,6 +324,22 @@ void Mixer::SetTime(VoiceId voice, float seconds) {
   const auto clip = source->clip.lock();
   const double length = clip ? static_cast<double>(clip->Samples()) : 0.;
   source->position = ToFixed(std::clamp(static_cast<double>(seconds) * kFrequency, 0., length));
+  source->positionDirty = true;
+}
+
+std::int64_t Mixer::TimeSamples(VoiceId voice) const {
+  const Source* source = Find(voice);
+  return source != nullptr ? static_cast<std::int64_t>(source->position >> 32) : 0;
+}
+
+void Mixer::SetTimeSamples(VoiceId voice, std::int64_t frames) {
+  Source* source = Find(voice);
+  if (source == nullptr) {
+    return;
+  }
+  const auto clip = source->clip.lock();
+  const std::int64_t length = clip ? clip->Samples() : 0;
+  source->position = static_cast<std::uint64_t>(std::clamp<std::int64_t>(frames, 0, length)) << 32;
   source->positionDirty = true;
 }
 

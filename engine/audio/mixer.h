@@ -71,12 +71,17 @@ class Mixer {
   void Play(VoiceId voice);  // with no clip, only resumes paused one-shots
   void PlayOneShot(VoiceId voice, const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.f);
   void Pause(VoiceId voice);
+  // Resumes a paused voice and its paused one-shots; a stopped voice stays stopped.
+  void UnPause(VoiceId voice);
   void Stop(VoiceId voice);
   bool IsPlaying(VoiceId voice) const;
 
   // Play position in seconds of clip time; written values are kept within 0..length.
   float Time(VoiceId voice) const;
   void SetTime(VoiceId voice, float seconds);
+  // The same position in whole sample frames, exact for long clips.
+  std::int64_t TimeSamples(VoiceId voice) const;
+  void SetTimeSamples(VoiceId voice, std::int64_t frames);
 
   float Volume(VoiceId voice) const;
   void SetVolume(VoiceId voice, float volume);  // 0..1

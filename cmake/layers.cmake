@@ -32,5 +32,15 @@ function(ramat_test_suite name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   ramat_target_defaults(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "RAMAT_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+    PROPERTIES ENVIRONMENT "RAMAT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The headless SDL drivers go through a script that CTest runs before the tests of this folder, so
+  # every test inherits them: a list in ENVIRONMENT above loses all but its first entry on its way
+  # through the discovery scripts.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/headless_environment.cmake)
+  file(WRITE ${env_file}
+    "set(ENV{SDL_VIDEODRIVER} dummy)\nset(ENV{SDL_AUDIODRIVER} dummy)\nset(ENV{SDL_RENDER_DRIVER} software)\n")
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  if(NOT env_file IN_LIST includes)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+  endif()
 endfunction()

@@ -2,6 +2,10 @@
 function(ramat_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wno-missing-field-initializers)
+  # GCC 12 reports false -Wrestrict warnings inside std::string at -O3.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(RAMAT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -64,6 +64,11 @@ void Scheduler::Invoke(Component& owner, std::string name, float delay, float re
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
+  // The call running now sits outside the list: a repeating call may cancel itself.
+  if (running_ != nullptr && running_->kind == Kind::Invoke && running_->owner.Get() == &owner &&
+      (name.empty() || running_->name == name)) {
+    running_->alive = false;
+  }
   for (auto& e : entries_) {
     if (e.kind == Kind::Invoke && e.owner.Get() == &owner && (name.empty() || e.name == name))
       e.alive = false;
@@ -71,6 +76,10 @@ void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
+  if (running_ != nullptr && running_->alive && running_->kind == Kind::Invoke && running_->owner.Get() == &owner &&
+      (name.empty() || running_->name == name)) {
+    return true;
+  }
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return e.alive && e.kind == Kind::Invoke && e.owner.Get() == &owner && (name.empty() || e.name == name);
   });
@@ -133,12 +142,13 @@ void Scheduler::RunEntry(Entry& e) {
   } else {
     e.alive = false;
   }
+  // `e` is RunDue's own copy, out of the list, so the call may schedule more work freely; copying
+  // the call or the name here would allocate on every firing.
   if (e.call) {
-    auto call = e.call;  // the entry may move when the call schedules more work
-    call();
+    e.call();
     return;
   }
-  const std::string name = e.name;
+  const std::string& name = e.name;
   if (const auto* entry = owner->Messages().Find(name)) {
     entry->call(*owner, MessageArg{});
   } else {
@@ -159,7 +169,9 @@ void Scheduler::RunDue() {
     // Work the entry on a copy: resuming may append entries and move the vector.
     Entry e = std::move(entries_[i]);
     entries_[i].alive = false;
+    running_ = &e;
     RunEntry(e);
+    running_ = nullptr;
     if (e.alive) entries_[i] = std::move(e);  // a repeating call stays in its place
   }
   std::erase_if(entries_, [](const Entry& e) { return !e.alive; });

@@ -69,6 +69,7 @@ class Scheduler {
   std::vector<Entry> entries_;
   std::vector<Entry> endOfFrame_;
   bool inEndOfFrame_ = false;
+  Entry* running_ = nullptr;  // the delayed call being run, outside the list
 };
 
 }  // namespace engine

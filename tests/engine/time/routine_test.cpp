@@ -193,3 +193,14 @@ TEST(Invoke, DelayedCallsByNameRepeatAndCancel) {
   f.w.RunFor(1.f);
   EXPECT_EQ(rotations, 5);
 }
+
+TEST(Invoke, ARepeatingCallMayCancelItself) {
+  Fixture f;
+  int runs = 0;
+  f.stepper->InvokeRepeating("RotateStep", 0.f, 0.1f, [&] {
+    if (++runs == 3) f.stepper->CancelInvoke("RotateStep");
+  });
+  f.w.RunFor(2.f);
+  EXPECT_EQ(runs, 3);
+  EXPECT_FALSE(f.stepper->IsInvoking("RotateStep"));
+}

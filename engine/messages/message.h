@@ -78,10 +78,18 @@ class MessageTable {
     entries_.push_back({name, std::move(call)});
   }
 
+  template <class V, class Variant>
+  struct IsAlternative;
+  template <class V, class... Ts>
+  struct IsAlternative<V, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<V, Ts> || ...)> {};
+
   template <class A>
   static std::decay_t<A> ArgAs(const MessageArg& arg) {
     using V = std::decay_t<A>;
-    if (const V* v = std::get_if<V>(&arg)) return *v;
+    // get_if is ill-formed for a type the variant does not hold, such as a derived collider.
+    if constexpr (IsAlternative<V, MessageArg>::value) {
+      if (const V* v = std::get_if<V>(&arg)) return *v;
+    }
     if constexpr (std::is_pointer_v<V>) {
       // A derived pointer type (a specific collider, say) is carried as its base.
       if constexpr (std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<V>>>) {

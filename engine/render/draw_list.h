@@ -1,7 +1,7 @@
 #pragma once
-// What a frame draws: triangles in screen pixels (origin top-left, y down), each batch with one
-// texture (or none for flat colour) and an optional clip rectangle. Cameras and the UI fill one
-// draw list per frame in back-to-front order; a renderer draws it as it stands.
+// What a frame draws: triangles in draw pixels (origin top-left, y down; see screen.h), each batch
+// with one texture (or none for flat colour) and an optional clip rectangle. Cameras and the UI
+// fill one draw list per camera in back-to-front order; a renderer draws it as it stands.
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@
 namespace engine {
 
 struct Vertex {
-  Vec2 position;  // screen pixels
+  Vec2 position;  // draw pixels
   Vec2 uv;        // 0..1 over the texture, (0,0) at its top-left
   Color color;    // multiplies the texture
 };
@@ -22,13 +22,14 @@ struct DrawBatch {
   const Texture* texture = nullptr;  // nullptr: flat colour
   std::uint32_t firstIndex = 0;      // into DrawList::indices
   std::uint32_t indexCount = 0;
-  std::optional<Rect> clip;          // screen pixels
+  std::optional<Rect> clip;  // draw pixels
 };
 
 class DrawList {
  public:
   // A quad from four corners in order top-left, top-right, bottom-right, bottom-left.
-  void AddQuad(const Texture* texture, const Vertex (&corners)[4], const std::optional<Rect>& clip = std::nullopt) {
+  void AddQuad(const Texture* texture, const Vertex (&corners)[4],
+               const std::optional<Rect>& clip = std::nullopt) {
     const auto base = static_cast<int>(vertices.size());
     for (const auto& v : corners) vertices.push_back(v);
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};

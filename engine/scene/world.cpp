@@ -447,12 +447,19 @@ int World::liveComponentCount() const {
 // ---- hooks ----
 
 World::HookId World::AddHook(Phase phase, int order, std::function<void()> hook) {
-  auto& list = hooks_[static_cast<int>(phase)];
   const HookId id = ++nextHookId_;
-  auto pos =
-      std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-  list.insert(pos, Hook{id, order, std::move(hook)});
+  if (runningPhase_ == static_cast<int>(phase)) {
+    // The list is being walked: a hook added now joins it when the walk is over.
+    addedWhileRunning_.push_back(Hook{id, order, std::move(hook)});
+    return id;
+  }
+  InsertHook(hooks_[static_cast<int>(phase)], Hook{id, order, std::move(hook)});
   return id;
+}
+
+void World::InsertHook(std::vector<Hook>& list, Hook hook) {
+  auto pos = std::upper_bound(list.begin(), list.end(), hook.order, [](int o, const Hook& h) { return o < h.order; });
+  list.insert(pos, std::move(hook));
 }
 
 void World::RemoveHook(HookId id) {
@@ -461,18 +468,26 @@ void World::RemoveHook(HookId id) {
       if (h.id == id) h.fn = nullptr;
     }
   }
+  for (auto& h : addedWhileRunning_) {
+    if (h.id == id) h.fn = nullptr;
+  }
 }
 
 void World::RunHooks(Phase phase) {
   auto& list = hooks_[static_cast<int>(phase)];
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (list[i].fn) {
-      auto& fn = list[i].fn;
-      fn();
-    }
+  const int outer = runningPhase_;
+  runningPhase_ = static_cast<int>(phase);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].fn) list[i].fn();
   }
+  runningPhase_ = outer;
   std::erase_if(list, [](const Hook& h) { return !h.fn; });
+  if (!addedWhileRunning_.empty()) {
+    for (auto& h : addedWhileRunning_) {
+      if (h.fn) InsertHook(list, std::move(h));
+    }
+    addedWhileRunning_.clear();
+  }
 }
 
 // ---- frame ----

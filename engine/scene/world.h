@@ -218,6 +218,7 @@ class World {
   }
 
   void RunHooks(Phase phase);
+  static void InsertHook(std::vector<Hook>& list, Hook hook);
   void RunStarts();
   template <class F>
   void ForEachUpdatable(F&& f);
@@ -243,6 +244,8 @@ class World {
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Hook> hooks_[static_cast<int>(Phase::kCount)];
   HookId nextHookId_ = 0;
+  int runningPhase_ = -1;
+  std::vector<Hook> addedWhileRunning_;
   std::vector<std::shared_ptr<void>> services_;
   std::unordered_map<std::type_index, std::size_t> serviceIndex_;
   std::vector<Component*> updatables_;

@@ -155,3 +155,18 @@ TEST(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
   parent.SetActive(true);
   EXPECT_EQ(scope.trace, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
 }
+
+TEST(Lifecycle, AHookMayAddHooksToItsOwnPhaseWhileItRuns) {
+  engine::testing::World w;
+  int added = 0;
+  int ran = 0;
+  w->AddHook(engine::Phase::FixedStep, 0, [&] {
+    // Enough additions to make the list grow while this hook is still running.
+    if (added < 40) {
+      for (int i = 0; i < 20; ++i, ++added) w->AddHook(engine::Phase::FixedStep, i, [&] { ++ran; });
+    }
+  });
+  w.RunFrames(3);
+  EXPECT_EQ(added, 40);
+  EXPECT_GT(ran, 0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The extension point through which clips animate what is not a transform: a component that
+// implements Animatable (a widget's alpha, colour or sprite name) receives sampled values by name.
+
+#include <string_view>
+
+namespace engine {
+
+// Property names the engine's own clips use for widgets; a component may answer others too.
+namespace animated {
+inline constexpr std::string_view kAlpha = "alpha";
+inline constexpr std::string_view kColorR = "color.r";
+inline constexpr std::string_view kColorG = "color.g";
+inline constexpr std::string_view kColorB = "color.b";
+inline constexpr std::string_view kColorA = "color.a";
+inline constexpr std::string_view kSpriteName = "spriteName";
+}  // namespace animated
+
+// Mixed into a component class next to its Component base. Each setter returns whether this
+// component has that property: a clip offers a value to the components of its target object in
+// order and binds to the first that takes it. Values arrive on every evaluated frame, so an
+// unchanged value should be cheap to set.
+class Animatable {
+ public:
+  virtual bool SetAnimatedFloat(std::string_view /*property*/, float /*value*/) { return false; }
+  virtual bool SetAnimatedString(std::string_view /*property*/, std::string_view /*value*/) { return false; }
+
+ protected:
+  Animatable() = default;
+  Animatable(const Animatable&) = default;
+  Animatable& operator=(const Animatable&) = default;
+  virtual ~Animatable() = default;
+};
+
+}  // namespace engine

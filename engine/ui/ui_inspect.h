@@ -1,0 +1,35 @@
+#pragma once
+// What the automation runner needs of the UI: where on screen an object's widget is, whether a
+// tap there would reach it, and what it shows (for `dump` and `expect-text`).
+
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+class Object;
+
+struct UIObjectInfo {
+  bool hasWidget = false;
+  // The widget's rectangle on screen in draw pixels (origin top-left, y down, as screenshots).
+  Rect screenRect;
+  float finalAlpha = 0;  // as drawn: the widget's alpha times that of everything above it
+  bool visible = false;  // drawn: enabled, active, final alpha above 0.001
+  std::optional<std::string> labelText;
+  std::optional<std::string> spriteName;
+};
+
+// Through the UI camera that sees the object (the one drawn last when several do); an object
+// without a widget, or that no UI camera sees, has hasWidget false.
+UIObjectInfo InspectUIObject(const Object& object);
+
+// The screen point (pixels, origin bottom-left: what Input::InjectTouch takes) at the centre of
+// the object's widget, or of its 2D collider when it has no widget; none when no UI camera sees it.
+std::optional<Vec2> TouchPointOf(const Object& object);
+
+// Whether a touch at TouchPointOf(object) would reach the object itself now.
+bool IsTappable(const Object& object);
+
+}  // namespace engine

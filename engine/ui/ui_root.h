@@ -1,0 +1,42 @@
+#pragma once
+// The top of a UI: it fixes how many UI units the screen is tall, so a layout made for one height
+// scales to every screen, and it converts between screen pixels and its own units.
+
+#include <string_view>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class UIRoot : public Cloneable<UIRoot, Behaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "engine.UIRoot";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  // FixedSize: the screen is always manualHeight units tall. PixelPerfect: one unit is one pixel.
+  enum class Scaling { FixedSize, PixelPerfect };
+
+  Scaling scalingStyle = Scaling::FixedSize;
+  int manualHeight = 720;
+
+  // The screen's height in UI units.
+  int activeHeight() const;
+  // UI units per screen pixel (1920 units on a 1280-pixel-tall screen: 1.5).
+  float pixelSizeAdjustment() const { return GetPixelSizeAdjustment(screenHeight()); }
+  float GetPixelSizeAdjustment(int screenHeight) const;
+  // The screen's size in UI units.
+  Vec2 screenSizeInUnits() const;
+
+  // The root among `object` and its ancestors, or none.
+  static UIRoot* Find(const Object& object);
+
+  static int screenHeight();
+  static int screenWidth();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

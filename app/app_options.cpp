@@ -1,0 +1,58 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string UsageText() {
+  return "usage: ramat [--data DIR] [--persistent DIR] [--size WxH] [--seed N] [--script FILE]";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  o.dataFolder = "data";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--data" || a == "--persistent" || a == "--script" || a == "--size" || a == "--seed") {
+      if (!value(v)) return {std::nullopt, "missing value after " + a};
+    } else {
+      return {std::nullopt, "unknown argument '" + a + "'"};
+    }
+    if (a == "--data") {
+      o.dataFolder = v;
+    } else if (a == "--persistent") {
+      o.persistentFolder = v;
+    } else if (a == "--script") {
+      o.scriptFile = v;
+    } else if (a == "--size") {
+      const auto x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384) {
+        return {std::nullopt, "bad --size '" + v + "' (expected WxH, e.g. 1280x720)"};
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--seed") {
+      long long s = 0;
+      if (!ParseInt(v, s) || s < 0 || s > 0xffffffffLL) return {std::nullopt, "bad --seed '" + v + "'"};
+      o.seed = static_cast<unsigned>(s);
+    }
+  }
+  return {o, {}};
+}
+
+}  // namespace app

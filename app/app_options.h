@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game: where its data and its state live, the window size, the random
+// seed, and an automation script to run headless instead of a window.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  std::string dataFolder;        // --data DIR (default: "data" beside the working folder)
+  std::string persistentFolder;  // --persistent DIR (default: RAMAT_PERSISTENT, then XDG)
+  int width = 1280;              // --size WxH
+  int height = 720;
+  std::optional<unsigned> seed;  // --seed N
+  std::string scriptFile;        // --script FILE
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

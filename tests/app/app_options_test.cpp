@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "app/app_options.h"
+
+TEST(AppOptions, ParsesEveryFlagAndRefusesBadInput) {
+  auto ok = app::ParseAppOptions(
+      {"--data", "d", "--persistent", "p", "--size", "800x600", "--seed", "7", "--script", "s.script"});
+  ASSERT_TRUE(ok.options);
+  EXPECT_EQ(ok.options->dataFolder, "d");
+  EXPECT_EQ(ok.options->persistentFolder, "p");
+  EXPECT_EQ(ok.options->width, 800);
+  EXPECT_EQ(ok.options->height, 600);
+  EXPECT_EQ(ok.options->seed, 7u);
+  EXPECT_EQ(ok.options->scriptFile, "s.script");
+
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"--size", "800"}, {"--size", "x600"}, {"--size", "10x10"}, {"--seed", "-1"}, {"--seed", "abc"},
+           {"--data"}, {"--what"}}) {
+    EXPECT_FALSE(app::ParseAppOptions(bad).options) << bad[0];
+  }
+}

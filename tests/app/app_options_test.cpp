@@ -13,9 +13,13 @@ TEST(AppOptions, ParsesEveryFlagAndRefusesBadInput) {
   EXPECT_EQ(ok.options->seed, 7u);
   EXPECT_EQ(ok.options->scriptFile, "s.script");
 
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--size", "800"}, {"--size", "x600"}, {"--size", "10x10"}, {"--seed", "-1"}, {"--seed", "abc"},
-           {"--data"}, {"--what"}}) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"--size", "800"},
+                                                               {"--size", "x600"},
+                                                               {"--size", "10x10"},
+                                                               {"--seed", "-1"},
+                                                               {"--seed", "abc"},
+                                                               {"--data"},
+                                                               {"--what"}}) {
     EXPECT_FALSE(app::ParseAppOptions(bad).options) << bad[0];
   }
 }

@@ -1,0 +1,91 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/automation/script_runner.h"
+#include "app/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/display/null_display.h"
+#include "engine/files/paths.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/window/run_loop.h"
+#include "engine/window/sdl_display.h"
+#include "engine/window/window.h"
+
+namespace app {
+namespace {
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+  const bool scripted = !options.scriptFile.empty();
+  if (scripted) {
+    // Headless: no screen, no sound card, the software renderer, a fixed 60 frames a second.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  std::optional<ParsedScript> script;
+  if (scripted) {
+    auto text = ReadFile(options.scriptFile);
+    if (!text) {
+      engine::log::Error("Cannot read the script '" + options.scriptFile + "'");
+      return 1;
+    }
+    script = ParseScript(*text);
+  }
+
+  engine::Paths::SetShippedDataFolder(options.dataFolder);
+  if (!options.persistentFolder.empty()) engine::Paths::SetPersistentFolder(options.persistentFolder);
+  engine::Paths::PersistentFolder();  // made now, so every later write finds its folder
+  engine::random::Seed(options.seed.value_or(
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+
+  auto window = engine::Window::Open({.title = "ramat", .width = options.width, .height = options.height});
+  if (!window) return 1;
+  engine::SdlDisplay display(*window);
+  engine::Display::SetCurrent(&display);
+  auto renderer = engine::SdlRenderer::Create(window->sdl(), !scripted);
+  if (!renderer) return 1;
+
+  int exitCode = 0;
+  {
+    engine::World world;
+    engine::RunLoop loop(world, *renderer, window.get(),
+                         {.fixedFrameSeconds = scripted ? ScriptRunner::kFrameSeconds : 0.f});
+    auto& input = world.Service<engine::Input>();
+    loop.eventSink = [&input](const SDL_Event& e) { input.Feed(e); };
+    auto& audio = world.Service<engine::Audio>();
+    if (scripted) {
+      audio.UseNullDevice(false);
+    } else {
+      audio.UseSdlDevice();
+    }
+    RegisterScenes(world);
+    world.LoadSceneNow(0);
+    if (scripted) {
+      ScriptRunner runner(world, loop, window->Height());
+      exitCode = runner.Run(*script, options.scriptFile);
+    } else {
+      loop.Run();
+    }
+  }
+  engine::Display::SetCurrent(nullptr);
+  return exitCode;
+}
+
+}  // namespace app

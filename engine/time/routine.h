@@ -10,6 +10,11 @@
 //     co_await OtherStep();                  // runs a step nested, resumes when it ends
 //   }
 //
+// GCC 12 may destroy a temporary of a co_await expression twice: keep lambdas that capture
+// anything with a destructor (a shared_ptr, a string) in a local before awaiting them:
+//   auto done = [capture] { return capture->done(); };
+//   co_await engine::WaitUntil(done);
+//
 // A step dies with its owner: once the component is destroyed or its object deactivated, it is
 // never resumed again and its frame (with its locals) is destroyed.
 

@@ -1,7 +1,6 @@
 #include "framework/logic/gallery.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -15,26 +14,10 @@
 #include "engine/text/date_time.h"
 #include "engine/text/format.h"
 #include "foundation/downloads/texture_download.h"
+#include "framework/interface/ui_counter.h"
 #include "framework/logic/capture_manager.h"
 
 namespace Common::Logic {
-
-namespace {
-
-// The border colours of the levels 1 to 3: the shared counter's table, which every widget tinted by
-// level uses. Kept here until the counter exists; then this reads UICounter::GetBorderColor.
-engine::Color LevelBorderColor(int level) {
-  static constexpr std::array<std::array<int, 3>, 3> kBorder = {
-      {{221, 110, 0}, {201, 114, 77}, {86, 131, 165}}};
-  if (level < 1 || level > static_cast<int>(kBorder.size())) {
-    engine::log::Warning("Gallery: no border colour for level " + std::to_string(level));
-    return engine::Color::White();
-  }
-  const auto& c = kBorder[static_cast<std::size_t>(level - 1)];
-  return {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, 1.f};
-}
-
-}  // namespace
 
 Gallery::Data::~Data() {
   if (download) download->Destroy();
@@ -87,7 +70,7 @@ void Gallery::Awake() {
     engine::Files::CreateFolders(Path());
     engine::Files::CreateFolders(ImagesPath());
   }
-  GalleryPager::Awake();
+  UIPager::Awake();
   window = object().GetComponent<UIAnimatedWindow>();
   uiRoot = engine::UIRoot::Find(object());
   root = object().GetComponent<engine::UIWidget>();
@@ -127,7 +110,8 @@ void Gallery::PrepareItems() {
   shown_[0] = {currentItem, {}};
   shown_[1] = {secondItem, {}};
   const Activity* owner = activity.Get();
-  const engine::Color border = LevelBorderColor(owner != nullptr ? owner->level : 0);
+  const engine::Color border =
+      Common::Interface::UICounter::GetBorderColor(owner != nullptr ? owner->Level() : 0);
   if (auto* sprite = labelBorder.Get()) sprite->SetColor(border);
   currentItem->Init(backgroundColor, border);
   secondItem->Init(backgroundColor, border);

@@ -17,9 +17,9 @@
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/windows/ui_animated_window.h"
+#include "framework/interface/ui_pager.h"
 #include "framework/logic/activity.h"
 #include "framework/logic/gallery_item.h"
-#include "framework/logic/gallery_pager.h"
 #include "framework/logic/gallery_pooleable.h"
 
 class TextureDownload;
@@ -34,7 +34,7 @@ namespace Common::Logic {
 // holds is not loaded again) and destroyed when the slide away from it ends; one added by Add is
 // kept until it is removed or slid away from. A file that cannot be read logs a warning and its page
 // shows only the background, so it can still be deleted.
-class Gallery : public GalleryPager {
+class Gallery : public Common::Interface::UIPager {
  public:
   static constexpr std::string_view kTypeName = "Common.Logic.Gallery";
   std::string_view TypeName() const override { return kTypeName; }

@@ -18,6 +18,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from ramat_content import activities, common, contact, fonts, pictures, sounds, speech, verify, xmldata  # noqa: E402
 from ramat_content import draw  # noqa: E402
+from ramat_content import activity_a_2_1_1  # noqa: E402
+from ramat_content import activity_a_1_2_1  # noqa: E402
 
 STAGES = ("xml", "fonts", "pictures", "speech", "sounds")
 
@@ -52,6 +54,8 @@ def main(argv=None):
             speech.generate(listing, force=args.force)
         if "sounds" in stages:
             sounds.generate(force=args.force)
+        activity_a_2_1_1.generate(stages, only=args.only, force=args.force)
+        activity_a_1_2_1.generate(stages, only=args.only, force=args.force)
         if not args.stage and not args.only:
             verify.check()
         if args.sheets:

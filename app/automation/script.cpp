@@ -15,7 +15,7 @@ const std::map<std::string, Arity>& Commands() {
       {"wait", {1, 1}},       {"frames", {1, 1}}, {"tap", {1, 2}},    {"press", {1, 2}},
       {"release", {0, 0}},    {"drag", {3, 4}},   {"key", {1, 1}},    {"text", {1, 1}},
       {"screenshot", {1, 1}}, {"dump", {1, 1}},   {"expect", {1, 1}}, {"expect-text", {2, 2}},
-      {"quit", {0, 0}},
+      {"quit", {0, 0}},       {"seed", {1, 1}},
   };
   return commands;
 }

@@ -8,6 +8,7 @@
 #include "engine/display/platform.h"
 #include "engine/image/image.h"
 #include "engine/input/input.h"
+#include "engine/random/random.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/text/numbers.h"
@@ -162,6 +163,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     if (!info.labelText) return error = "'" + a[0] + "' shows no text", false;
     if (*info.labelText != a[1])
       return error = "'" + a[0] + "' shows \"" + *info.labelText + "\", not \"" + a[1] + "\"", false;
+    return true;
+  }
+  if (c.name == "seed") {
+    // What the next steps draw then depends on this number alone, not on how much was drawn before.
+    auto seed = engine::text::ParseUInt(a[0]);
+    if (!seed) return error = "bad seed", false;
+    engine::random::Seed(*seed);
     return true;
   }
   if (c.name == "quit") {

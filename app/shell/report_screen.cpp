@@ -1,0 +1,103 @@
+#include <string>
+
+#include "app/shell/shell_builders.h"
+#include "app/shell/ui_factory.h"
+#include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_widget.h"
+#include "foundation/ui/stretch_texture.h"
+#include "framework/interface/ui_report.h"
+#include "framework/interface/ui_report_activity_item.h"
+#include "framework/interface/ui_report_page.h"
+
+namespace app::shell {
+
+using Common::Interface::UIReport;
+using Common::Interface::UIReportActivityItem;
+using Common::Interface::UIReportPage;
+
+namespace {
+
+// Over the settings screen it opens from.
+constexpr int kReportDepth = depth::kActivitySelector + 20;
+
+// Two facing pages of three rows of three tiles.
+constexpr float kPageX = 425;
+constexpr float kPageY = -40;
+constexpr int kPageWidth = 800;
+constexpr int kPageHeight = 790;
+constexpr float kCellWidth = 250;
+constexpr float kCellHeight = 235;
+constexpr int kTilesPerRow = 3;
+constexpr int kIconBox = 150;
+constexpr engine::Color kPaper{1.f, 0.99f, 0.95f, 1.f};
+constexpr engine::Color kDesk{0.80f, 0.90f, 0.97f, 1.f};
+
+UIReportPage& PageNode(engine::Object& screen, std::string name, float x) {
+  engine::Object& page = Node(screen, std::move(name), {x, kPageY});
+  StretchedSprite(page, "Paper", "dialog/panel", {}, {kPageWidth, kPageHeight}, 2, kPaper);
+  // The first cell at the top left, so a short page fills from its top like a book.
+  engine::Object& tiles = Node(page, "Tiles", {-kCellWidth, kCellHeight - 15});
+  auto& grid = tiles.AddComponent<engine::UIGrid>();
+  grid.arrangement = engine::UIGrid::Arrangement::Horizontal;
+  grid.maxPerLine = kTilesPerRow;
+  grid.cellWidth = kCellWidth;
+  grid.cellHeight = kCellHeight;
+  grid.pivot = engine::UIWidget::Pivot::TopLeft;
+  auto& viewer = page.AddComponent<UIReportPage>();
+  viewer.itemTemplate = ReportTilePrefab();
+  viewer.container = tiles;
+  viewer.grid = grid;
+  return viewer;
+}
+
+}  // namespace
+
+engine::Prefab ReportTilePrefab() {
+  return {"ReportTile", [](engine::Object& tile) {
+            tile.layer = kUiLayer;
+            auto& item = tile.AddComponent<UIReportActivityItem>();
+            engine::Object& root = Node(tile, "Root");
+            auto& rootWidget = root.AddComponent<engine::UIWidget>();
+            rootWidget.SetDimensions(static_cast<int>(kCellWidth), static_cast<int>(kCellHeight));
+            item.root = rootWidget;
+
+            engine::Object& box = Node(root, "IconBox", {0, 34});
+            box.AddComponent<engine::UIWidget>().SetDimensions(kIconBox, kIconBox);
+            auto& icon = SpriteNode(root, "Icon", "a_1_1_1", {0, 34}, 5);
+            auto& fit = icon.object().AddComponent<StretchTexture>();
+            fit.widget = box.GetComponent<engine::UIWidget>();
+            fit.scaleMode = StretchTexture::ScaleMode::ScaleToFit;
+            item.icon = icon;
+            SpriteNode(root, "Tick", "misc/tick", {62, -22}, 6, 0.6f);
+            item.label = LabelNode(root, "Label", {0, -82},
+                                   {.fontSize = 27, .width = 236, .height = 72, .bold = true, .depth = 5});
+          }};
+}
+
+UIReport& BuildReport(engine::Object& root) {
+  engine::Object& screen = Node(root, "Report");
+  AddScreenWindow(screen, {.panelDepth = kReportDepth});
+  auto& report = screen.AddComponent<UIReport>();
+  // The settings' colour stays on the shared background beneath; the report has a desk of its own.
+  report.changeBackground = false;
+
+  // Covers the settings and takes every tap meant for them.
+  auto& desk = StretchedSprite(screen, "Desk", "menu/background", {}, {2 * kHalfWidth + 480, 2 * kHalfHeight + 270},
+                               1, kDesk);
+  AddBoxCollider(desk.object(), desk.localSize());
+  StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 3,
+                  {1, 1, 1, 0.92f});
+  LabelNode(screen, "Title", {0, kHalfHeight - 60}, {.fontSize = 64, .width = 1200, .height = 96, .bold = true},
+            "", "menu_report_title");
+  report.hide = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kHalfHeight - 64}, 10);
+
+  report.leftPage = PageNode(screen, "LeftPage", -kPageX);
+  report.rightPage = PageNode(screen, "RightPage", kPageX);
+  report.arrowLeft = ButtonNode(screen, "ArrowLeft", "menu/arrow_left", {-kHalfWidth + 58, kPageY}, 10, 0.9f);
+  report.arrowRight = ButtonNode(screen, "ArrowRight", "menu/arrow_right", {kHalfWidth - 58, kPageY}, 10, 0.9f);
+  report.emptyLabel = LabelNode(screen, "EmptyLabel", {-kPageX, kPageY},
+                                {.fontSize = 52, .width = 640, .height = 300, .depth = 10}, "", "menu_report_empty");
+  return report;
+}
+
+}  // namespace app::shell

@@ -1,0 +1,237 @@
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/shell_builders.h"
+#include "app/shell/ui_factory.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/ui/ui_button_scale.h"
+#include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_toggle.h"
+#include "engine/ui/ui_widget.h"
+#include "foundation/windows/ui_loading_settings.h"
+#include "framework/interface/ui_delete_data_button.h"
+#include "framework/interface/ui_level_selector.h"
+#include "framework/interface/ui_message_dialog.h"
+#include "framework/interface/ui_report_button.h"
+#include "framework/interface/ui_settings.h"
+#include "framework/interface/ui_settings_activity_item.h"
+#include "framework/interface/ui_settings_button.h"
+#include "framework/interface/ui_settings_delete_data_button.h"
+#include "framework/interface/ui_settings_dialog_button.h"
+#include "framework/interface/ui_settings_hold.h"
+#include "framework/interface/ui_settings_pooleable.h"
+#include "framework/interface/ui_settings_profesor_mode_button.h"
+#include "framework/interface/ui_settings_selection_button.h"
+#include "framework/interface/ui_sound_button.h"
+
+namespace app::shell {
+
+using Common::Interface::UISettings;
+using Common::Interface::UISettingsActivityItem;
+using Common::Interface::UISettingsHold;
+
+namespace {
+
+// Over the level selector and the intro, under the report that opens from it.
+constexpr int kSettingsDepth = depth::kActivitySelector + 10;
+// The press area takes the hold over the settings hint, above every part of the message dialog; the
+// indicator shows above it.
+constexpr int kHoldAreaDepth = depth::kMessageDialog + 5;
+constexpr int kHoldIndicatorDepth = depth::kMessageDialog + 10;
+
+// The tiles as the activity selector lays them out: a column per category, the level's three
+// activities of a category one above the other.
+constexpr int kTileSize = 220;
+constexpr float kCellWidth = 224;
+constexpr float kCellHeight = 234;
+constexpr int kTilesPerColumn = 3;
+constexpr int kTilesPerLevel = 24;
+
+constexpr float kTopRowY = kHalfHeight - 64;
+constexpr float kBottomRowY = -kHalfHeight + 62;
+// Where the report button waits while the report is open: past the right edge.
+constexpr float kReportButtonHiddenX = kHalfWidth + 160;
+
+// The hold: a ring of stars lights up one after another while the gear turns; the settings open
+// when the last has lit.
+constexpr float kHoldSeconds = 2;
+constexpr int kHoldStars = 8;
+constexpr float kStarRadius = 112;
+// The band at the top of the dialog's body left to its title and close button.
+constexpr float kHoldTopMargin = 130;
+
+// A toggle drawn as a pill in the level's colour with a knob that turns green while on, and its label
+// to the left; the whole of it takes the tap. Returns the pill, which the screen tints.
+engine::UIWidget& ToggleNode(engine::Object& toggleObject, std::string_view textId, float labelWidth) {
+  constexpr float kPillScale = 1.3f;
+  constexpr float kPillWidth = 140 * kPillScale;
+  constexpr float kGap = 20;
+  const float left = -(labelWidth + kGap + kPillWidth) / 2;
+  LabelNode(toggleObject, "Label", {left + labelWidth, 0},
+            {.fontSize = 46, .width = static_cast<int>(labelWidth), .height = 80, .bold = true,
+             .pivot = engine::UIWidget::Pivot::Right, .depth = 12},
+            "", textId);
+  engine::Object& pill = Node(toggleObject, "Pill", {left + labelWidth + kGap + kPillWidth / 2, 0});
+  auto& background = AddSprite(pill, "settings/toggle_background", 10, kPillScale);
+  SpriteNode(pill, "Knob", "settings/toggle_off", {}, 11);
+  auto& on = SpriteNode(pill, "On", "settings/toggle_on", {}, 12);
+  auto& toggle = toggleObject.AddComponent<engine::UIToggle>();
+  toggle.activeSprite = on;
+  AddBoxCollider(toggleObject, {labelWidth + kGap + kPillWidth, 100});
+  toggleObject.AddComponent<engine::UIButtonScale>().tweenTarget = pill;
+  return background;
+}
+
+std::shared_ptr<engine::AnimationClip> HoldClip() {
+  auto clip = std::make_shared<engine::AnimationClip>("hold", engine::WrapMode::Once);
+  const float step = kHoldSeconds / kHoldStars;
+  for (int i = 0; i < kHoldStars; ++i) {
+    const float lit = step * (static_cast<float>(i) + 0.5f);
+    clip->SetCurve("Stars/Star" + std::to_string(i + 1), "active",
+                   {{0, 0, engine::Interpolation::Constant}, {lit, 1, engine::Interpolation::Constant}});
+  }
+  clip->SetCurve("Gear", "localEulerAngles.z", {{0, 0}, {kHoldSeconds, -360}});
+  clip->length = kHoldSeconds;
+  return clip;
+}
+
+}  // namespace
+
+engine::Prefab SettingsTilePrefab() {
+  return {"SettingsTile", [](engine::Object& tile) {
+            tile.layer = kUiLayer;
+            auto& item = tile.AddComponent<UISettingsActivityItem>();
+            AddBoxCollider(tile, {kTileSize, kTileSize});
+
+            engine::Object& root = Node(tile, "Root");
+            auto& rootWidget = root.AddComponent<engine::UIWidget>();
+            rootWidget.SetDimensions(kTileSize, kTileSize);
+            item.root = rootWidget;
+            item.background = SpriteNode(root, "Background", "selector/tile/background", {}, 1);
+            item.icon = SpriteNode(root, "Icon", "a_1_1_1", {}, 2);
+            item.border = SpriteNode(root, "Border", "selector/tile/border", {}, 3);
+
+            engine::Object& status = Node(root, "Status", {80, 80});
+            item.statusBackground = SpriteNode(status, "Mark", "settings/selected", {}, 4);
+            item.statusContainer = status;
+
+            engine::Object& plate = Node(root, "LabelContainer", {0, -96});
+            item.labelBackground = SpriteNode(plate, "Plate", "selector/tile/label", {}, 20);
+            item.label = LabelNode(plate, "Label", {0, 2},
+                                   {.fontSize = 30, .width = 236, .height = 54, .bold = true,
+                                    .color = colour::kLightText, .depth = 21});
+            item.labelContainer = plate;
+          }};
+}
+
+UISettings& BuildSettings(engine::Object& root) {
+  engine::Object& screen = Node(root, "Settings");
+  AddScreenWindow(screen, {.panelDepth = kSettingsDepth});
+  auto& settings = screen.AddComponent<UISettings>();
+  // The level's colour is the background here, set by the screen itself.
+  settings.changeBackground = false;
+
+  StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 1,
+                  {1, 1, 1, 0.92f});
+  settings.titleLabel =
+      LabelNode(screen, "Title", {0, kTopRowY + 4}, {.fontSize = 68, .width = 600, .height = 96, .bold = true});
+  settings.arrowLeft = ButtonNode(screen, "ArrowLeft", "menu/arrow_left", {-420, kTopRowY}, 10, 0.9f);
+  settings.arrowRight = ButtonNode(screen, "ArrowRight", "menu/arrow_right", {420, kTopRowY}, 10, 0.9f);
+  settings.button = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kTopRowY}, 10);
+
+  // The controls lie on a bar of their own, so that the toggles in the level's colour stand out.
+  auto& bottomBar = StretchedSprite(screen, "BottomBar", "header/bar", {0, -kHalfHeight + 65},
+                                    {2 * kHalfWidth + 40, 130}, 1, {1, 1, 1, 0.92f});
+  bottomBar.flip = engine::UIFlip::Vertically;
+
+  // The page: its tiles and the select-all toggle, which the tile viewer finds below it.
+  engine::Object& page = Node(screen, "Page");
+  engine::Object& tiles = Node(page, "Tiles", {0, 48});
+  auto& grid = tiles.AddComponent<engine::UIGrid>();
+  grid.arrangement = engine::UIGrid::Arrangement::Vertical;
+  grid.maxPerLine = kTilesPerColumn;
+  grid.cellWidth = kCellWidth;
+  grid.cellHeight = kCellHeight;
+  grid.pivot = engine::UIWidget::Pivot::Center;
+  auto& viewer = page.AddComponent<Common::Interface::UISettingsPooleable>();
+  viewer.itemTemplate = SettingsTilePrefab();
+  viewer.container = tiles;
+  viewer.initialSize = kTilesPerLevel;
+  viewer.grid = grid;
+  settings.pooleable = viewer;
+
+  engine::Object& selectAll = Node(page, "SelectAll", {-620, kBottomRowY});
+  settings.toggleBackground = ToggleNode(selectAll, "menu_select_all", 260);
+  selectAll.AddComponent<Common::Interface::UISettingsSelectionButton>();
+
+  engine::Object& teacherMode = Node(screen, "TeacherMode", {-40, kBottomRowY});
+  settings.toggleBackgroundProfessor = ToggleNode(teacherMode, "menu_teacher_mode", 380);
+  teacherMode.AddComponent<UISettingsProfesorModeButton>();
+
+  // Sound: the speaker, crossed out while the toggle is on (the sound off).
+  engine::Object& sound = ButtonNode(screen, "ButtonSound", "menu/button_sound_on", {460, kBottomRowY}, 10, 1.1f);
+  auto& soundToggle = sound.AddComponent<engine::UIToggle>();
+  soundToggle.activeSprite = SpriteNode(sound, "Off", "menu/button_sound_off", {}, 11);
+  sound.AddComponent<Common::Interface::UISoundButton>();
+
+  engine::Object& report = ButtonNode(screen, "ButtonReport", "menu/button_report", {600, kBottomRowY}, 10, 1.1f);
+  report.AddComponent<Common::Interface::UIReportButton>().hiddenPosX = kReportButtonHiddenX;
+  ButtonNode(screen, "ButtonInfo", "menu/button_info", {740, kBottomRowY}, 10)
+      .AddComponent<Common::Interface::UISettingsDialogButton>();
+  ButtonNode(screen, "ButtonDelete", "menu/button_delete", {870, kBottomRowY}, 10, 1.1f)
+      .AddComponent<Common::Interface::UISettingsDeleteDataButton>();
+
+  settings.emptyLabel = LabelNode(screen, "EmptyLabel", {0, 60}, {.fontSize = 64, .width = 1400, .height = 120},
+                                  "", "menu_empty_level");
+  return settings;
+}
+
+void BuildSettingsButton(Common::Interface::UILevelSelector& levelSelector) {
+  engine::Object& button =
+      ButtonNode(levelSelector.object(), "ButtonSettings", "menu/button_settings", {-860, -450}, 10, 1.1f);
+  auto& settingsButton = button.AddComponent<Common::Interface::UISettingsButton>();
+  settingsButton.tickSprite = SpriteNode(button, "Tick", "misc/tick", {36, 36}, 11, 0.8f);
+}
+
+UISettingsHold& BuildSettingsHold(engine::Object& root, engine::Object& settingsController,
+                                  Common::Interface::UIMessageDialog& dialog) {
+  // The erase confirmation's button, which the dialog shows for the settings alone.
+  if (engine::UIWidget* erase = dialog.buttonWidget.Get())
+    erase->object().AddComponent<Common::Interface::UIDeleteDataButton>();
+
+  engine::Object& indicatorObject = Node(root, "LoadingSettings");
+  auto& window = AddScreenWindow(indicatorObject,
+                                 {.panelDepth = kHoldIndicatorDepth, .animTime = 0.15f, .scale = true});
+  SpriteNode(indicatorObject, "Disc", "settings/toggle_off", {}, 1, 5.2f);
+  SpriteNode(indicatorObject, "Gear", "menu/button_settings", {}, 3, 1.3f);
+  engine::Object& stars = Node(indicatorObject, "Stars");
+  for (int i = 0; i < kHoldStars; ++i) {
+    // Clockwise from the top.
+    const float angle = engine::kPi / 2 - 2 * engine::kPi * static_cast<float>(i) / kHoldStars;
+    auto& star = SpriteNode(stars, "Star" + std::to_string(i + 1), "misc/star",
+                            {kStarRadius * std::cos(angle), kStarRadius * std::sin(angle)}, 4, 0.45f);
+    star.object().SetActive(false);
+  }
+  auto& animation = indicatorObject.AddComponent<engine::Animation>();
+  animation.playAutomatically = false;
+  animation.clip = HoldClip();
+  auto& indicator = indicatorObject.AddComponent<UILoadingSettings>();
+  indicator.animatedWindow = window;
+  indicator.anim = animation;
+
+  // The press area on the controller's own object, which takes its presses.
+  settingsController.AddComponent<engine::UIPanel>().SetDepth(kHoldAreaDepth);
+  auto& area = settingsController.AddComponent<engine::BoxCollider2D>();
+  auto& hold = settingsController.AddComponent<UISettingsHold>();
+  hold.indicator = indicator;
+  hold.dialog = dialog;
+  hold.pressArea = area;
+  hold.topMargin = kHoldTopMargin;
+  return hold;
+}
+
+}  // namespace app::shell

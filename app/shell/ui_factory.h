@@ -1,0 +1,97 @@
+#pragma once
+// Small builders for the shell's scene code: nodes on the UI layer, sprites at their natural size,
+// labels in the shell's fonts, tappable buttons, and the window every screen shows and hides with.
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/math.h"
+#include "engine/physics/collider2d.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "foundation/windows/ui_animated_window.h"
+
+namespace app::shell {
+
+// The layer the shell's UI camera draws and takes touches on.
+inline constexpr int kUiLayer = 5;
+// The layer of the menus' background, drawn first of all.
+inline constexpr int kBackgroundLayer = 6;
+// Camera depths: the background under everything, activity cameras between (they use 0 to 50), the
+// menus and the header over everything.
+inline constexpr float kBackgroundCameraDepth = -100;
+inline constexpr float kMenuCameraDepth = 100;
+// The UI is laid out for a screen this many units tall (and 16:9, so 1920 wide).
+inline constexpr int kVirtualHeight = 1080;
+inline constexpr float kHalfWidth = 960;
+inline constexpr float kHalfHeight = 540;
+
+// Panel depths: whole screens draw in this order, the last on top.
+namespace depth {
+inline constexpr int kBackground = -100;
+inline constexpr int kLevelSelector = 10;
+inline constexpr int kIntro = 12;
+inline constexpr int kActivitySelector = 20;
+inline constexpr int kHeader = 100;
+inline constexpr int kCloseButton = 110;
+inline constexpr int kLoadingScreen = 200;
+inline constexpr int kMessageDialog = 300;
+inline constexpr int kExitConfirmation = 400;
+}  // namespace depth
+
+namespace colour {
+inline constexpr engine::Color kText{0.20f, 0.22f, 0.38f, 1.f};
+inline constexpr engine::Color kLightText{1.f, 1.f, 1.f, 1.f};
+inline constexpr engine::Color kIntro{0.60f, 0.83f, 0.97f, 1.f};
+inline constexpr engine::Color kLevelSelector{0.72f, 0.89f, 0.60f, 1.f};
+inline constexpr engine::Color kLoading{0.99f, 0.94f, 0.80f, 1.f};
+inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+}  // namespace colour
+
+// A child on the UI layer at a local position.
+engine::Object& Node(engine::Object& parent, std::string name, engine::Vec2 position = {});
+
+// A sprite at its natural size (times `scale`, on the object's transform).
+engine::UISprite& AddSprite(engine::Object& object, std::string_view spriteName, int depth, float scale = 1);
+engine::UISprite& SpriteNode(engine::Object& parent, std::string name, std::string_view spriteName,
+                             engine::Vec2 position, int depth, float scale = 1);
+// A sprite stretched over a box (backdrops, bars, dimming).
+engine::UISprite& StretchedSprite(engine::Object& parent, std::string name, std::string_view spriteName,
+                                  engine::Vec2 position, engine::Vec2 size, int depth, engine::Color color);
+
+struct LabelStyle {
+  int fontSize = 48;
+  int width = 800;
+  int height = 80;
+  bool bold = false;
+  engine::Color color = colour::kText;
+  engine::UILabel::Overflow overflow = engine::UILabel::Overflow::ShrinkContent;
+  engine::UIWidget::Pivot pivot = engine::UIWidget::Pivot::Center;
+  int depth = 10;
+};
+// A label showing `text`, or, with `textId`, the localised text of that key in every culture.
+engine::UILabel& LabelNode(engine::Object& parent, std::string name, engine::Vec2 position,
+                           const LabelStyle& style, std::string_view text = {}, std::string_view textId = {});
+
+// A tappable sprite: its collider covers the picture and it grows a little while pressed.
+engine::Object& ButtonNode(engine::Object& parent, std::string name, std::string_view spriteName,
+                           engine::Vec2 position, int depth, float scale = 1);
+// A collider over a box, in the object's own units.
+engine::BoxCollider2D& AddBoxCollider(engine::Object& object, engine::Vec2 size);
+
+struct WindowStyle {
+  int panelDepth = 0;
+  float animTime = 0.35f;
+  bool startsVisible = false;
+  bool scale = false;  // a dialog also grows in from small
+  // What the window shows and hides, with the panel on it; none: the screen's own object.
+  engine::Object* target = nullptr;
+};
+// The screen's window: a panel of its own, faded in and out as a whole.
+UIAnimatedWindow& AddScreenWindow(engine::Object& screen, const WindowStyle& style);
+
+// The shell's font files.
+std::string FontPath(bool bold);
+
+}  // namespace app::shell

@@ -82,21 +82,23 @@ UIReport& BuildReport(engine::Object& root) {
   report.changeBackground = false;
 
   // Covers the settings and takes every tap meant for them.
-  auto& desk = StretchedSprite(screen, "Desk", "menu/background", {}, {2 * kHalfWidth + 480, 2 * kHalfHeight + 270},
-                               1, kDesk);
+  auto& desk = StretchedSprite(screen, "Desk", "menu/background", {},
+                               {2 * kHalfWidth + 480, 2 * kHalfHeight + 270}, 1, kDesk);
   AddBoxCollider(desk.object(), desk.localSize());
   StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 3,
                   {1, 1, 1, 0.92f});
-  LabelNode(screen, "Title", {0, kHalfHeight - 60}, {.fontSize = 64, .width = 1200, .height = 96, .bold = true},
-            "", "menu_report_title");
+  LabelNode(screen, "Title", {0, kHalfHeight - 60},
+            {.fontSize = 64, .width = 1200, .height = 96, .bold = true}, "", "menu_report_title");
   report.hide = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kHalfHeight - 64}, 10);
 
   report.leftPage = PageNode(screen, "LeftPage", -kPageX);
   report.rightPage = PageNode(screen, "RightPage", kPageX);
   report.arrowLeft = ButtonNode(screen, "ArrowLeft", "menu/arrow_left", {-kHalfWidth + 58, kPageY}, 10, 0.9f);
-  report.arrowRight = ButtonNode(screen, "ArrowRight", "menu/arrow_right", {kHalfWidth - 58, kPageY}, 10, 0.9f);
-  report.emptyLabel = LabelNode(screen, "EmptyLabel", {-kPageX, kPageY},
-                                {.fontSize = 52, .width = 640, .height = 300, .depth = 10}, "", "menu_report_empty");
+  report.arrowRight =
+      ButtonNode(screen, "ArrowRight", "menu/arrow_right", {kHalfWidth - 58, kPageY}, 10, 0.9f);
+  report.emptyLabel =
+      LabelNode(screen, "EmptyLabel", {-kPageX, kPageY},
+                {.fontSize = 52, .width = 640, .height = 300, .depth = 10}, "", "menu_report_empty");
   return report;
 }
 

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/shell/shell_builders.h"
 #include "app/shell/ui_factory.h"
@@ -72,8 +71,12 @@ engine::UIWidget& ToggleNode(engine::Object& toggleObject, std::string_view text
   constexpr float kGap = 20;
   const float left = -(labelWidth + kGap + kPillWidth) / 2;
   LabelNode(toggleObject, "Label", {left + labelWidth, 0},
-            {.fontSize = 46, .width = static_cast<int>(labelWidth), .height = 80, .bold = true,
-             .pivot = engine::UIWidget::Pivot::Right, .depth = 12},
+            {.fontSize = 46,
+             .width = static_cast<int>(labelWidth),
+             .height = 80,
+             .bold = true,
+             .pivot = engine::UIWidget::Pivot::Right,
+             .depth = 12},
             "", textId);
   engine::Object& pill = Node(toggleObject, "Pill", {left + labelWidth + kGap + kPillWidth / 2, 0});
   auto& background = AddSprite(pill, "settings/toggle_background", 10, kPillScale);
@@ -122,8 +125,12 @@ engine::Prefab SettingsTilePrefab() {
             engine::Object& plate = Node(root, "LabelContainer", {0, -96});
             item.labelBackground = SpriteNode(plate, "Plate", "selector/tile/label", {}, 20);
             item.label = LabelNode(plate, "Label", {0, 2},
-                                   {.fontSize = 30, .width = 236, .height = 54, .bold = true,
-                                    .color = colour::kLightText, .depth = 21});
+                                   {.fontSize = 30,
+                                    .width = 236,
+                                    .height = 54,
+                                    .bold = true,
+                                    .color = colour::kLightText,
+                                    .depth = 21});
             item.labelContainer = plate;
           }};
 }
@@ -137,8 +144,8 @@ UISettings& BuildSettings(engine::Object& root) {
 
   StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 1,
                   {1, 1, 1, 0.92f});
-  settings.titleLabel =
-      LabelNode(screen, "Title", {0, kTopRowY + 4}, {.fontSize = 68, .width = 600, .height = 96, .bold = true});
+  settings.titleLabel = LabelNode(screen, "Title", {0, kTopRowY + 4},
+                                  {.fontSize = 68, .width = 600, .height = 96, .bold = true});
   settings.arrowLeft = ButtonNode(screen, "ArrowLeft", "menu/arrow_left", {-420, kTopRowY}, 10, 0.9f);
   settings.arrowRight = ButtonNode(screen, "ArrowRight", "menu/arrow_right", {420, kTopRowY}, 10, 0.9f);
   settings.button = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kTopRowY}, 10);
@@ -173,20 +180,22 @@ UISettings& BuildSettings(engine::Object& root) {
   teacherMode.AddComponent<UISettingsProfesorModeButton>();
 
   // Sound: the speaker, crossed out while the toggle is on (the sound off).
-  engine::Object& sound = ButtonNode(screen, "ButtonSound", "menu/button_sound_on", {460, kBottomRowY}, 10, 1.1f);
+  engine::Object& sound =
+      ButtonNode(screen, "ButtonSound", "menu/button_sound_on", {460, kBottomRowY}, 10, 1.1f);
   auto& soundToggle = sound.AddComponent<engine::UIToggle>();
   soundToggle.activeSprite = SpriteNode(sound, "Off", "menu/button_sound_off", {}, 11);
   sound.AddComponent<Common::Interface::UISoundButton>();
 
-  engine::Object& report = ButtonNode(screen, "ButtonReport", "menu/button_report", {600, kBottomRowY}, 10, 1.1f);
+  engine::Object& report =
+      ButtonNode(screen, "ButtonReport", "menu/button_report", {600, kBottomRowY}, 10, 1.1f);
   report.AddComponent<Common::Interface::UIReportButton>().hiddenPosX = kReportButtonHiddenX;
   ButtonNode(screen, "ButtonInfo", "menu/button_info", {740, kBottomRowY}, 10)
       .AddComponent<Common::Interface::UISettingsDialogButton>();
   ButtonNode(screen, "ButtonDelete", "menu/button_delete", {870, kBottomRowY}, 10, 1.1f)
       .AddComponent<Common::Interface::UISettingsDeleteDataButton>();
 
-  settings.emptyLabel = LabelNode(screen, "EmptyLabel", {0, 60}, {.fontSize = 64, .width = 1400, .height = 120},
-                                  "", "menu_empty_level");
+  settings.emptyLabel = LabelNode(screen, "EmptyLabel", {0, 60},
+                                  {.fontSize = 64, .width = 1400, .height = 120}, "", "menu_empty_level");
   return settings;
 }
 
@@ -204,8 +213,8 @@ UISettingsHold& BuildSettingsHold(engine::Object& root, engine::Object& settings
     erase->object().AddComponent<Common::Interface::UIDeleteDataButton>();
 
   engine::Object& indicatorObject = Node(root, "LoadingSettings");
-  auto& window = AddScreenWindow(indicatorObject,
-                                 {.panelDepth = kHoldIndicatorDepth, .animTime = 0.15f, .scale = true});
+  auto& window =
+      AddScreenWindow(indicatorObject, {.panelDepth = kHoldIndicatorDepth, .animTime = 0.15f, .scale = true});
   SpriteNode(indicatorObject, "Disc", "settings/toggle_off", {}, 1, 5.2f);
   SpriteNode(indicatorObject, "Gear", "menu/button_settings", {}, 3, 1.3f);
   engine::Object& stars = Node(indicatorObject, "Stars");

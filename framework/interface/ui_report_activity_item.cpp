@@ -23,9 +23,10 @@ void UIReportActivityItem::SetData(Common::DataModel::ActivityDataPtr activity) 
   if (engine::UISprite* sprite = icon.Get()) sprite->SetSpriteName(name);
   if (StretchTexture* fit = stretch.Get()) fit->DoStretch();
   const Common::Logic::ActivityController* controller = ShellServices::Controller();
-  const auto listed = controller != nullptr ? controller->GetActivityData(data->Category(), data->Level(), data->Id())
-                                            : data;
-  if (engine::UILabel* title = label.Get()) title->SetText(listed != nullptr ? listed->Title().ToString() : "");
+  const auto listed =
+      controller != nullptr ? controller->GetActivityData(data->Category(), data->Level(), data->Id()) : data;
+  if (engine::UILabel* title = label.Get())
+    title->SetText(listed != nullptr ? listed->Title().ToString() : "");
 }
 
 void UIReportActivityItem::Show(float delay) {

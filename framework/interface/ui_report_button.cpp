@@ -36,8 +36,8 @@ void UIReportButton::Start() {
 }
 
 const engine::MessageTable& UIReportButton::Messages() const {
-  static const engine::MessageTable table =
-      engine::MessageTable::For<UIReportButton>(Behaviour::Messages(), {{"OnClick", &UIReportButton::OnClick}});
+  static const engine::MessageTable table = engine::MessageTable::For<UIReportButton>(
+      Behaviour::Messages(), {{"OnClick", &UIReportButton::OnClick}});
   return table;
 }
 

@@ -11,7 +11,8 @@
 namespace Common::Interface {
 
 class UIReportPage
-    : public engine::Cloneable<UIReportPage, UIBaseViewer<UIReportActivityItem, Common::DataModel::ActivityData>> {
+    : public engine::Cloneable<UIReportPage,
+                               UIBaseViewer<UIReportActivityItem, Common::DataModel::ActivityData>> {
  public:
   static constexpr std::string_view kTypeName = "Common.Interface.UIReportPage";
   std::string_view TypeName() const override { return kTypeName; }

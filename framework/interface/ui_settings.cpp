@@ -21,7 +21,8 @@ namespace {
 
 void SetArrow(engine::Object* arrow, bool enabled) {
   if (arrow == nullptr) return;
-  if (engine::UIWidget* w = engine::FindWidget(*arrow)) w->SetAlpha(enabled ? 1.f : UISettings::kDisabledArrowAlpha);
+  if (engine::UIWidget* w = engine::FindWidget(*arrow))
+    w->SetAlpha(enabled ? 1.f : UISettings::kDisabledArrowAlpha);
   if (auto* scale = arrow->GetComponent<engine::UIButtonScale>()) scale->SetEnabled(enabled);
 }
 
@@ -51,7 +52,8 @@ void UISettings::Show() {
   const engine::Color colour = GetColor();
   if (InterfaceManager* menus = ShellServices::Menus()) menus->AnimateBackground(colour, 0);
   if (engine::UIWidget* w = toggleBackground.Get()) InterfaceManager::AnimateWidgetColor(*w, colour, 0);
-  if (engine::UIWidget* w = toggleBackgroundProfessor.Get()) InterfaceManager::AnimateWidgetColor(*w, colour, 0);
+  if (engine::UIWidget* w = toggleBackgroundProfessor.Get())
+    InterfaceManager::AnimateWidgetColor(*w, colour, 0);
   UpdateScreen(0);
 }
 
@@ -74,7 +76,8 @@ void UISettings::Load() {
   const engine::Color colour = GetColor();
   if (InterfaceManager* menus = ShellServices::Menus()) menus->AnimateBackground(colour, -1);
   if (engine::UIWidget* w = toggleBackground.Get()) InterfaceManager::AnimateWidgetColor(*w, colour, -1);
-  if (engine::UIWidget* w = toggleBackgroundProfessor.Get()) InterfaceManager::AnimateWidgetColor(*w, colour, 0);
+  if (engine::UIWidget* w = toggleBackgroundProfessor.Get())
+    InterfaceManager::AnimateWidgetColor(*w, colour, 0);
 }
 
 void UISettings::UpdateButtons() {
@@ -103,9 +106,11 @@ void UISettings::OnHide(UIWindow& sender) {
   InterfaceManager* menus = ShellServices::Menus();
   if (menus == nullptr) return;
   const UIIntro* intro = menus->Intro();
-  const bool introAnimating = intro != nullptr && intro->Window() != nullptr && intro->Window()->IsAnimating();
+  const bool introAnimating =
+      intro != nullptr && intro->Window() != nullptr && intro->Window()->IsAnimating();
   if (introAnimating || ActivityController::CurrentLevel() != -1) return;
-  if (UILevelSelector* levels = menus->LevelSelector(); levels != nullptr && Idle(levels->Window())) levels->Show();
+  if (UILevelSelector* levels = menus->LevelSelector(); levels != nullptr && Idle(levels->Window()))
+    levels->Show();
   // The back key closes the screen without its close button: the menu close button comes back here.
   if (UIAnimatedWindow* close = menus->CloseButton(); Idle(close)) close->Show();
 }

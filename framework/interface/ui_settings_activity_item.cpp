@@ -37,7 +37,8 @@ void UISettingsActivityItem::Refresh() {
   object().SetName(name);
   const engine::Color colour = ActivityController::GetColorFromCategory(data->Category());
   if (engine::UIWidget* b = border.Get()) UIWidgetExtensions::SetColorWithoutAlpha(*b, colour);
-  if (engine::UIWidget* plate = labelBackground.Get()) UIWidgetExtensions::SetColorWithoutAlpha(*plate, colour);
+  if (engine::UIWidget* plate = labelBackground.Get())
+    UIWidgetExtensions::SetColorWithoutAlpha(*plate, colour);
   if (engine::UISprite* sprite = icon.Get()) {
     const engine::Vec2 offset = data->Offset();
     const float z = sprite->transform().localPosition().z;

@@ -25,7 +25,8 @@ void UISettingsButton::OnEnable() {
 }
 
 void UISettingsButton::OnClick() {
-  if (UIMessageDialog* dialog = FillDialog("settings_dialog_enable_title", "settings_dialog_enable_text", false))
+  if (UIMessageDialog* dialog =
+          FillDialog("settings_dialog_enable_title", "settings_dialog_enable_text", false))
     dialog->ShowSettings(false, false);
 }
 

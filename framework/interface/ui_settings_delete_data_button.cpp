@@ -6,12 +6,14 @@
 namespace Common::Interface {
 
 void UISettingsDeleteDataButton::OnClick() {
-  if (UIMessageDialog* dialog = UISettingsButton::FillDialog("settings_dialog_delete_title", "settings_dialog_delete_text", true)) dialog->Show();
+  if (UIMessageDialog* dialog =
+          UISettingsButton::FillDialog("settings_dialog_delete_title", "settings_dialog_delete_text", true))
+    dialog->Show();
 }
 
 const engine::MessageTable& UISettingsDeleteDataButton::Messages() const {
-  static const engine::MessageTable table =
-      engine::MessageTable::For<UISettingsDeleteDataButton>(Behaviour::Messages(), {{"OnClick", &UISettingsDeleteDataButton::OnClick}});
+  static const engine::MessageTable table = engine::MessageTable::For<UISettingsDeleteDataButton>(
+      Behaviour::Messages(), {{"OnClick", &UISettingsDeleteDataButton::OnClick}});
   return table;
 }
 

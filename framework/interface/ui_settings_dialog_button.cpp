@@ -6,12 +6,14 @@
 namespace Common::Interface {
 
 void UISettingsDialogButton::OnClick() {
-  if (UIMessageDialog* dialog = UISettingsButton::FillDialog("settings_dialog_title", "settings_dialog_text", false)) dialog->Show();
+  if (UIMessageDialog* dialog =
+          UISettingsButton::FillDialog("settings_dialog_title", "settings_dialog_text", false))
+    dialog->Show();
 }
 
 const engine::MessageTable& UISettingsDialogButton::Messages() const {
-  static const engine::MessageTable table =
-      engine::MessageTable::For<UISettingsDialogButton>(Behaviour::Messages(), {{"OnClick", &UISettingsDialogButton::OnClick}});
+  static const engine::MessageTable table = engine::MessageTable::For<UISettingsDialogButton>(
+      Behaviour::Messages(), {{"OnClick", &UISettingsDialogButton::OnClick}});
   return table;
 }
 

@@ -196,7 +196,8 @@ void BuildTeacherScreens(engine::World& world, float animTime, float holdTime) {
   menus.report = report;
 
   Object& settingsButton = Button(menus.LevelSelector()->object(), "ButtonSettings", {-400, -300});
-  settingsButton.AddComponent<UISettingsButton>().tickSprite = Sprite(Child(settingsButton, "Tick", {20, 20}), 20);
+  settingsButton.AddComponent<UISettingsButton>().tickSprite =
+      Sprite(Child(settingsButton, "Tick", {20, 20}), 20);
 
   UIMessageDialog& dialog = *menus.MessageDialog();
   dialog.buttonWidget->object().AddComponent<UIDeleteDataButton>();
@@ -298,7 +299,8 @@ std::vector<std::string> TeacherTest::ReportPage(bool right) {
   std::vector<std::string> out;
   for (UIReportActivityItem* item : page->GetUsedItems()) {
     const auto& d = item->Data();
-    out.push_back(std::to_string(d->Category()) + "." + std::to_string(d->Level()) + "." + std::to_string(d->Id()));
+    out.push_back(std::to_string(d->Category()) + "." + std::to_string(d->Level()) + "." +
+                  std::to_string(d->Id()));
   }
   return out;
 }

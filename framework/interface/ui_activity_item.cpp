@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "engine/text/format.h"
-#include "engine/tween/tween.h"
-#include "foundation/ui/ui_extensions.h"
 #include "foundation/ui/ui_widget_extensions.h"
 #include "framework/interface/shell_services.h"
+#include "framework/interface/tile_animation.h"
 #include "framework/logic/activity_controller.h"
 
 namespace Common::Interface {
@@ -75,11 +74,8 @@ void UIActivityItem::StartAnimations() {
   engine::UIWidget* w = root.Get();
   if (w == nullptr) return;
   StopAnimations();
-  w->transform().SetLocalScale(initialSize);
-  UIExtensions::Animate(*w, kAnimTime, engine::Prop::LocalScale, engine::Vec3{1, 1, 1});
   const bool interactable = data != nullptr && data->Interactable();
-  UIExtensions::Animate(*w, kAnimTime, engine::Prop::Alpha,
-                        interactable ? kInteractableAlpha : kNotInteractableAlpha);
+  TileAnimation::PopIn(*w, initialSize, kAnimTime, interactable ? kInteractableAlpha : kNotInteractableAlpha);
 }
 
 void UIActivityItem::Hide(float delay, float time, HideCallback callback) {
@@ -87,30 +83,7 @@ void UIActivityItem::Hide(float delay, float time, HideCallback callback) {
   if (engine::Collider2D* c = collider.Get()) c->SetEnabled(false);
   CancelInvoke("StartAnimations");
   StopAnimations();
-  engine::UIWidget* w = root.Get();
-  if (time == 0 || w == nullptr) {
-    if (w != nullptr) {
-      w->transform().SetLocalScale(initialSize);
-      w->SetAlpha(0);
-    }
-    if (callback) callback(*this);
-    return;
-  }
-  const float duration = time > 0 ? time : kAnimTime;
-  UIExtensions::TweenParams scale;
-  scale.prop = engine::Prop::LocalScale;
-  scale.value = initialSize;
-  scale.delay = delay;
-  UIExtensions::Animate(*w, duration, scale);
-  UIExtensions::TweenParams fade;
-  fade.prop = engine::Prop::Alpha;
-  fade.value = 0.f;
-  fade.delay = delay;
-  engine::Handle<UIActivityItem> self(this);
-  fade.onComplete = [self, callback = std::move(callback)] {
-    if (auto* item = self.Get(); item != nullptr && callback) callback(*item);
-  };
-  UIExtensions::Animate(*w, duration, fade);
+  TileAnimation::Hide(*this, root.Get(), initialSize, delay, time, kAnimTime, std::move(callback));
 }
 
 void UIActivityItem::Select() {
@@ -133,10 +106,7 @@ void UIActivityItem::OnClick() {
 }
 
 void UIActivityItem::StopAnimations() {
-  if (engine::UIWidget* w = root.Get()) {
-    engine::Tween::KillAll(*w);
-    engine::Tween::KillAll(w->object());
-  }
+  if (engine::UIWidget* w = root.Get()) TileAnimation::Stop(*w);
 }
 
 void UIActivityItem::Awake() {

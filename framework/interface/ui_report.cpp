@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/ui_event_listener.h"
+#include "framework/interface/click_binding.h"
 #include "framework/interface/shell_services.h"
 #include "framework/interface/ui_report_page.h"
 #include "framework/logic/report_controller.h"
@@ -53,22 +53,10 @@ void UIReport::OnHideClick() { Hide(); }
 
 void UIReport::Awake() {
   UIBaseScreen::Awake();
-  engine::Handle<UIReport> self(this);
-  if (engine::Object* close = hide.Get()) {
-    engine::UIEventListener::Get(*close).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnHideClick();
-    });
-  }
-  if (engine::Object* left = arrowLeft.Get()) {
-    engine::UIEventListener::Get(*left).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnPreviousClick();
-    });
-  }
-  if (engine::Object* right = arrowRight.Get()) {
-    engine::UIEventListener::Get(*right).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnNextClick();
-    });
-  }
+  const engine::Handle<UIReport> self(this);
+  BindClick(hide.Get(), self, &UIReport::OnHideClick);
+  BindClick(arrowLeft.Get(), self, &UIReport::OnPreviousClick);
+  BindClick(arrowRight.Get(), self, &UIReport::OnNextClick);
 }
 
 }  // namespace Common::Interface

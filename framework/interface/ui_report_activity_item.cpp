@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/ui/ui_extensions.h"
 #include "framework/interface/shell_services.h"
+#include "framework/interface/tile_animation.h"
 #include "framework/logic/activity_controller.h"
 
 namespace Common::Interface {
@@ -42,21 +43,8 @@ void UIReportActivityItem::Show(float delay) {
 
 void UIReportActivityItem::Hide(float delay, float time, HideCallback callback) {
   StopAnimations();
-  engine::UIWidget* w = root.Get();
-  if (time == 0 || w == nullptr) {
-    if (w != nullptr) w->SetAlpha(0);
-    if (callback) callback(*this);
-    return;
-  }
-  UIExtensions::TweenParams fade;
-  fade.prop = engine::Prop::Alpha;
-  fade.value = 0.f;
-  fade.delay = delay;
-  engine::Handle<UIReportActivityItem> self(this);
-  fade.onComplete = [self, callback = std::move(callback)] {
-    if (auto* item = self.Get(); item != nullptr && callback) callback(*item);
-  };
-  UIExtensions::Animate(*w, time > 0 ? time : AnimTime, fade);
+  // Only faded: the report's tiles keep their size.
+  TileAnimation::Hide(*this, root.Get(), std::nullopt, delay, time, AnimTime, std::move(callback));
 }
 
 void UIReportActivityItem::StopAnimations() {

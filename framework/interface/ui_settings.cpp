@@ -4,8 +4,8 @@
 
 #include "engine/text/format.h"
 #include "engine/ui/ui_button_scale.h"
-#include "engine/ui/ui_event_listener.h"
 #include "foundation/locale/locale_manager.h"
+#include "framework/interface/click_binding.h"
 #include "framework/interface/interface_manager.h"
 #include "framework/interface/shell_services.h"
 #include "framework/interface/ui_intro.h"
@@ -128,22 +128,10 @@ void UISettings::ToggleAll(bool selected) {
 
 void UISettings::Awake() {
   UIBaseScreen::Awake();
-  engine::Handle<UISettings> self(this);
-  if (engine::Object* close = button.Get()) {
-    engine::UIEventListener::Get(*close).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnButtonClick();
-    });
-  }
-  if (engine::Object* left = arrowLeft.Get()) {
-    engine::UIEventListener::Get(*left).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnPreviousClick();
-    });
-  }
-  if (engine::Object* right = arrowRight.Get()) {
-    engine::UIEventListener::Get(*right).SetOnClick([self](engine::Object&) {
-      if (auto* screen = self.Get()) screen->OnNextClick();
-    });
-  }
+  const engine::Handle<UISettings> self(this);
+  BindClick(button.Get(), self, &UISettings::OnButtonClick);
+  BindClick(arrowLeft.Get(), self, &UISettings::OnPreviousClick);
+  BindClick(arrowRight.Get(), self, &UISettings::OnNextClick);
 }
 
 }  // namespace Common::Interface

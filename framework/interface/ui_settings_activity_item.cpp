@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "engine/text/format.h"
-#include "engine/tween/tween.h"
-#include "foundation/ui/ui_extensions.h"
 #include "foundation/ui/ui_widget_extensions.h"
+#include "framework/interface/tile_animation.h"
 #include "framework/logic/activity_controller.h"
 
 namespace Common::Interface {
@@ -67,38 +66,13 @@ void UISettingsActivityItem::StartAnimations() {
   engine::UIWidget* w = root.Get();
   if (w == nullptr) return;
   StopAnimations();
-  w->transform().SetLocalScale(initialSize);
-  UIExtensions::Animate(*w, AnimTime, engine::Prop::LocalScale, engine::Vec3{1, 1, 1});
-  UIExtensions::Animate(*w, AnimTime, engine::Prop::Alpha, 1.f);
+  TileAnimation::PopIn(*w, initialSize, AnimTime, 1.f);
 }
 
 void UISettingsActivityItem::Hide(float delay, float time, HideCallback callback) {
   CancelInvoke("StartAnimations");
   StopAnimations();
-  engine::UIWidget* w = root.Get();
-  if (time == 0 || w == nullptr) {
-    if (w != nullptr) {
-      w->transform().SetLocalScale(initialSize);
-      w->SetAlpha(0);
-    }
-    if (callback) callback(*this);
-    return;
-  }
-  const float duration = time > 0 ? time : AnimTime;
-  UIExtensions::TweenParams scale;
-  scale.prop = engine::Prop::LocalScale;
-  scale.value = initialSize;
-  scale.delay = delay;
-  UIExtensions::Animate(*w, duration, scale);
-  UIExtensions::TweenParams fade;
-  fade.prop = engine::Prop::Alpha;
-  fade.value = 0.f;
-  fade.delay = delay;
-  engine::Handle<UISettingsActivityItem> self(this);
-  fade.onComplete = [self, callback = std::move(callback)] {
-    if (auto* item = self.Get(); item != nullptr && callback) callback(*item);
-  };
-  UIExtensions::Animate(*w, duration, fade);
+  TileAnimation::Hide(*this, root.Get(), initialSize, delay, time, AnimTime, std::move(callback));
 }
 
 void UISettingsActivityItem::Select() {
@@ -127,10 +101,7 @@ void UISettingsActivityItem::OnClick() {
 }
 
 void UISettingsActivityItem::StopAnimations() {
-  if (engine::UIWidget* w = root.Get()) {
-    engine::Tween::KillAll(*w);
-    engine::Tween::KillAll(w->object());
-  }
+  if (engine::UIWidget* w = root.Get()) TileAnimation::Stop(*w);
 }
 
 void UISettingsActivityItem::Awake() {

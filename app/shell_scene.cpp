@@ -55,23 +55,16 @@ engine::Object& BuildUIRoot(engine::World& world, engine::Scene& scene) {
   root.layer = shell::kUiLayer;
   root.AddComponent<engine::UIRoot>().manualHeight = shell::kVirtualHeight;
 
-  // The camera first: the UI camera's own creation hook waits until the scene is built.
-  auto& backgroundObject = shell::Node(root, "Background Camera");
-  auto& background = backgroundObject.AddComponent<engine::Camera>();
-  background.kind = engine::CameraKind::UI;
-  background.depth = shell::kBackgroundCameraDepth;
-  background.clearFlags = engine::CameraClearFlags::SolidColor;
-  background.backgroundColor = shell::colour::kIntro;
-  background.cullingMask = engine::LayerMask(shell::kBackgroundLayer);
-  backgroundObject.AddComponent<engine::UICamera>().eventReceiverMask = 0;
-
-  auto& cameraObject = shell::Node(root, "Camera");
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.kind = engine::CameraKind::UI;
-  camera.depth = shell::kMenuCameraDepth;
-  camera.clearFlags = engine::CameraClearFlags::DepthOnly;
-  camera.cullingMask = engine::LayerMask(shell::kUiLayer);
-  cameraObject.AddComponent<engine::UICamera>().eventReceiverMask = engine::LayerMask(shell::kUiLayer);
+  engine::AddUICamera(shell::Node(root, "Background Camera"),
+                      {.depth = shell::kBackgroundCameraDepth,
+                       .clearFlags = engine::CameraClearFlags::SolidColor,
+                       .backgroundColor = shell::colour::kIntro,
+                       .cullingMask = engine::LayerMask(shell::kBackgroundLayer),
+                       .eventReceiverMask = 0});
+  engine::AddUICamera(shell::Node(root, "Camera"), {.depth = shell::kMenuCameraDepth,
+                                                    .clearFlags = engine::CameraClearFlags::DepthOnly,
+                                                    .cullingMask = engine::LayerMask(shell::kUiLayer),
+                                                    .eventReceiverMask = engine::LayerMask(shell::kUiLayer)});
   return root;
 }
 

@@ -118,4 +118,16 @@ const UIRaycastHit& UICamera::lastHit() {
   return system != nullptr ? system->lastHit() : none;
 }
 
+UICamera& AddUICamera(Object& object, const UICameraDef& def) {
+  auto& camera = object.AddComponent<Camera>();
+  camera.kind = CameraKind::UI;
+  camera.depth = def.depth;
+  camera.clearFlags = def.clearFlags;
+  camera.backgroundColor = def.backgroundColor;
+  camera.cullingMask = def.cullingMask;
+  auto& uiCamera = object.AddComponent<UICamera>();
+  uiCamera.eventReceiverMask = def.eventReceiverMask;
+  return uiCamera;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -120,5 +121,18 @@ class UICamera : public Cloneable<UICamera, Behaviour> {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+// The settings of a UI camera made in a scene builder.
+struct UICameraDef {
+  float depth = 0;
+  CameraClearFlags clearFlags = CameraClearFlags::DepthOnly;
+  Color backgroundColor = Color::Black();
+  std::uint32_t cullingMask = kEverything;
+  std::uint32_t eventReceiverMask = kEverything;
+};
+
+// Adds a UI camera with its Camera to `object`. The Camera is added first and set at once: inside a
+// scene build the UI camera's creation hook, which would add a default one, waits until the end.
+UICamera& AddUICamera(Object& object, const UICameraDef& def);
 
 }  // namespace engine

@@ -249,14 +249,12 @@ engine::Object& BuildUIRoot(engine::World& world, engine::Scene& scene) {
   engine::Object& root = world.CreateObject("Alphabet Board", scene);
   root.layer = kLayer;
   root.AddComponent<engine::UIRoot>().manualHeight = kVirtualHeight;
-  engine::Object& cameraObject = Node(root, "Camera");
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.kind = engine::CameraKind::UI;
-  camera.depth = kCameraDepth;
-  camera.cullingMask = engine::LayerMask(kLayer);
-  camera.clearFlags = engine::CameraClearFlags::SolidColor;
-  camera.backgroundColor = Common::Logic::Activity::GetLevelColor(2).ToColor();
-  cameraObject.AddComponent<engine::UICamera>().eventReceiverMask = engine::LayerMask(kLayer);
+  engine::AddUICamera(Node(root, "Camera"),
+                      {.depth = kCameraDepth,
+                       .clearFlags = engine::CameraClearFlags::SolidColor,
+                       .backgroundColor = Common::Logic::Activity::GetLevelColor(2).ToColor(),
+                       .cullingMask = engine::LayerMask(kLayer),
+                       .eventReceiverMask = engine::LayerMask(kLayer)});
   return root;
 }
 

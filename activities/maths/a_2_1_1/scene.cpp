@@ -144,14 +144,10 @@ engine::UIWidget& AddPanel(engine::Object& object, float alpha) {
 }
 
 void BuildCamera(engine::Object& parent) {
-  engine::Object& cameraObject = Node(parent, "Camera");
-  // The camera first: the UI camera's own creation hook waits until the scene is built.
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.kind = engine::CameraKind::UI;
-  camera.depth = kCameraDepth;
-  camera.clearFlags = engine::CameraClearFlags::DepthOnly;
-  camera.cullingMask = engine::LayerMask(kLayer);
-  cameraObject.AddComponent<engine::UICamera>().eventReceiverMask = engine::LayerMask(kLayer);
+  engine::AddUICamera(Node(parent, "Camera"), {.depth = kCameraDepth,
+                                               .clearFlags = engine::CameraClearFlags::DepthOnly,
+                                               .cullingMask = engine::LayerMask(kLayer),
+                                               .eventReceiverMask = engine::LayerMask(kLayer)});
 }
 
 void BuildBackground(engine::Object& parent) {

@@ -1,7 +1,7 @@
 # Compiler settings shared by every target of the project.
 function(ramat_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers -Woverloaded-virtual -Wsuggest-override -Wold-style-cast)
   # GCC 12 reports false -Wrestrict warnings inside std::string at -O3.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)

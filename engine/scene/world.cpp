@@ -458,7 +458,8 @@ World::HookId World::AddHook(Phase phase, int order, std::function<void()> hook)
 }
 
 void World::InsertHook(std::vector<Hook>& list, Hook hook) {
-  auto pos = std::upper_bound(list.begin(), list.end(), hook.order, [](int o, const Hook& h) { return o < h.order; });
+  auto pos = std::upper_bound(list.begin(), list.end(), hook.order,
+                              [](int o, const Hook& h) { return o < h.order; });
   list.insert(pos, std::move(hook));
 }
 

@@ -76,8 +76,8 @@ void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
-  if (running_ != nullptr && running_->alive && running_->kind == Kind::Invoke && running_->owner.Get() == &owner &&
-      (name.empty() || running_->name == name)) {
+  if (running_ != nullptr && running_->alive && running_->kind == Kind::Invoke &&
+      running_->owner.Get() == &owner && (name.empty() || running_->name == name)) {
     return true;
   }
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {

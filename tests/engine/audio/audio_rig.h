@@ -51,15 +51,17 @@ struct AudioRig {
   }
   void RunFor(double seconds, double dt = kFrame) {
     const auto frames = static_cast<int>(std::llround(seconds / dt));
-    for (int i = 0; i < frames; ++i) { Frame(dt);
-}
+    for (int i = 0; i < frames; ++i) {
+      Frame(dt);
+    }
   }
 
   std::vector<VoiceEvent> EventsOf(VoiceEvent::Kind kind) const {
     std::vector<VoiceEvent> found;
     for (const VoiceEvent& e : device.Events()) {
-      if (e.kind == kind) { found.push_back(e);
-}
+      if (e.kind == kind) {
+        found.push_back(e);
+      }
     }
     return found;
   }

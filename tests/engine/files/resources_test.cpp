@@ -30,10 +30,14 @@ TEST(Resources, FoundByNameWithoutExtension) {
     const char* content;
   };
   const Case cases[] = {
-      {"config", "<config/>"},   {"xml/texts", "<data/>"},  // the .xml file wins over another file with the
-                                                            // same stem
-      {"notes", "plain"},        {"other/b", "first by name"}, {"missing", "<none>"},
-      {"xml/missing", "<none>"}, {"config.xml", "<none>"},  // names carry no extension
+      {"config", "<config/>"},
+      {"xml/texts", "<data/>"},  // the .xml file wins over another file with the
+                                 // same stem
+      {"notes", "plain"},
+      {"other/b", "first by name"},
+      {"missing", "<none>"},
+      {"xml/missing", "<none>"},
+      {"config.xml", "<none>"},  // names carry no extension
   };
   engine::log::Capture capture;
   for (const auto& c : cases) EXPECT_EQ(Text(Resources::Load(c.name)), c.content) << c.name;

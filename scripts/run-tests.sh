@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit tests and end-to-end scripts in a normal
-# build, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks formatting and layers first (scripts/lint.sh, so a slip fails fast), then builds everything and
+# runs every test: the unit tests and end-to-end scripts in a normal build, then the unit tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/deps.sh"
+"$root/scripts/lint.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
 cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/numbers.h"
-#include "framework/logic/settings_controller.h"
+#include "framework/datamodel/teacher_mode_source.h"
 
 namespace Common::DataModel {
 
@@ -38,8 +38,7 @@ engine::Vec2 ActivityData::Offset() const {
 
 bool ActivityData::Interactable() const {
   const engine::World* world = engine::World::Current();
-  const auto* settings =
-      world != nullptr ? world->FindObjectOfType<Common::Logic::SettingsController>() : nullptr;
+  const auto* settings = world != nullptr ? world->FindObjectOfType<TeacherModeSource>() : nullptr;
   return Interactable(settings != nullptr && settings->TeacherModeOn());
 }
 

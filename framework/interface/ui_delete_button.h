@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/ui_label.h"
-#include "framework/logic/gallery.h"
+#include "framework/interface/gallery.h"
 
 namespace Common::Interface {
 

@@ -6,8 +6,8 @@
 
 #include "engine/events/event.h"
 #include "engine/scene/handle.h"
+#include "framework/interface/gallery.h"
 #include "framework/interface/ui_button.h"
-#include "framework/logic/gallery.h"
 
 namespace Common::Interface {
 

@@ -8,9 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
+#include "framework/interface/gallery.h"
 #include "framework/interface/ui_button.h"
 #include "framework/logic/capture_manager.h"
-#include "framework/logic/gallery.h"
 
 namespace Common::Interface {
 

@@ -10,11 +10,13 @@
 #include "engine/time/routine.h"
 #include "framework/datamodel/activity_data.h"
 #include "framework/datamodel/settings_data.h"
+#include "framework/datamodel/teacher_mode_source.h"
 #include "framework/logic/persistence_controller.h"
 
 namespace Common::Logic {
 
-class SettingsController : public PersistenceController<SettingsController, Common::DataModel::SettingsData> {
+class SettingsController : public PersistenceController<SettingsController, Common::DataModel::SettingsData>,
+                           public Common::DataModel::TeacherModeSource {
  public:
   static constexpr std::string_view kTypeName = "Common.Logic.SettingsController";
   static constexpr float swipeScreenFactor = 0.3f;
@@ -27,7 +29,7 @@ class SettingsController : public PersistenceController<SettingsController, Comm
   std::string Filename() const override { return "settings.xml"; }
 
   // Writing it does not save; the teacher-mode toggle saves right after.
-  bool TeacherModeOn() const { return data.teacherModeOn; }
+  bool TeacherModeOn() const override { return data.teacherModeOn; }
   void SetTeacherModeOn(bool on) { data.teacherModeOn = on; }
   // settings.xml holds at least one key.
   bool Activated() const { return !data.activities.empty(); }

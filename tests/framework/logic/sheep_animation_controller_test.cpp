@@ -12,8 +12,8 @@
 #include "engine/scene/world.h"
 #include "engine/testing/world.h"
 #include "engine/ui/ui_texture.h"
+#include "framework/interface/sheep_animation_controller.h"
 #include "framework/interface/ui_texture_animation.h"
-#include "framework/logic/sheep_animation_controller.h"
 
 namespace {
 

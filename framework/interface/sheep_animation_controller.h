@@ -1,6 +1,7 @@
 #pragma once
 // The frame animations of one character, gathered from its object and played by number: animation 0
 // may be a celebration and 1 a sad face, as each activity numbers them.
+// Its name is the logic's, but it drives texture widgets, so it lives with them: logic sits below them.
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "framework/logic/sheep_animation_controller.h"
+#include "framework/interface/sheep_animation_controller.h"
 
 #include <string>
 

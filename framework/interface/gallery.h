@@ -1,6 +1,7 @@
 #pragma once
 // The pictures children saved in one activity, kept in its images folder in the persistent data
 // folder and shown one at a time in a full-screen window, sliding from picture to picture.
+// Its name is the logic's, but it is a pager widget, so it lives with the widgets: logic sits below them.
 
 #include <memory>
 #include <string>

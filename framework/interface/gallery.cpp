@@ -1,4 +1,4 @@
-#include "framework/logic/gallery.h"
+#include "framework/interface/gallery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_root.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
@@ -12,8 +13,24 @@ int UIRoot::screenHeight() { return Screen::height(); }
 int UIRoot::screenWidth() { return Screen::width(); }
 
 int UIRoot::activeHeight() const {
-  if (scalingStyle == Scaling::PixelPerfect) return std::max(1, screenHeight());
-  return std::max(1, manualHeight);
+  switch (scalingStyle) {
+    case Scaling::PixelPerfect:
+      return std::max(1, screenHeight());
+    case Scaling::FixedSize:
+      return std::max(1, manualHeight);
+    case Scaling::Constrained:
+      break;
+  }
+  const int width = screenWidth();
+  const int height = screenHeight();
+  if (width <= 0 || height <= 0 || manualWidth <= 0 || manualHeight <= 0) return std::max(1, manualHeight);
+  const double screenAspect = static_cast<double>(width) / height;
+  const double contentAspect = static_cast<double>(manualWidth) / manualHeight;
+  // Fitting the width means the height follows the screen's shape; fitting both, the tighter side
+  // wins, so the content area is never cut.
+  const bool byWidth = fitWidth && (!fitHeight || screenAspect < contentAspect);
+  if (!byWidth) return manualHeight;
+  return std::max(1, static_cast<int>(std::lround(manualWidth / screenAspect)));
 }
 
 float UIRoot::GetPixelSizeAdjustment(int height) const {
@@ -24,6 +41,11 @@ float UIRoot::GetPixelSizeAdjustment(int height) const {
 Vec2 UIRoot::screenSizeInUnits() const {
   const float adjustment = pixelSizeAdjustment();
   return {static_cast<float>(screenWidth()) * adjustment, static_cast<float>(screenHeight()) * adjustment};
+}
+
+Rect UIRoot::screenRectInUnits() const {
+  const Vec2 size = screenSizeInUnits();
+  return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
 
 UIRoot* UIRoot::Find(const Object& object) { return object.GetComponentInParent<UIRoot>(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The top of a UI: it fixes how many UI units the screen is tall, so a layout made for one height
+// The top of a UI: it fixes how many UI units the screen is tall, so a layout made for one size
 // scales to every screen, and it converts between screen pixels and its own units.
 
 #include <string_view>
@@ -14,11 +14,18 @@ class UIRoot : public Cloneable<UIRoot, Behaviour> {
   static constexpr std::string_view kTypeName = "engine.UIRoot";
   std::string_view TypeName() const override { return kTypeName; }
 
-  // FixedSize: the screen is always manualHeight units tall. PixelPerfect: one unit is one pixel.
-  enum class Scaling { FixedSize, PixelPerfect };
+  // FixedSize: the screen is always manualHeight units tall, and a narrower screen crops the sides.
+  // PixelPerfect: one unit is one pixel.
+  // Constrained: the content area of manualWidth x manualHeight units keeps the scale at which it
+  // fits the screen (with fitWidth and fitHeight both, it always fits whole); the screen's other
+  // side shows more units. Anchored widgets reach into that extra room.
+  enum class Scaling { FixedSize, PixelPerfect, Constrained };
 
   Scaling scalingStyle = Scaling::FixedSize;
+  int manualWidth = 1280;
   int manualHeight = 720;
+  bool fitWidth = true;
+  bool fitHeight = true;
 
   // The screen's height in UI units.
   int activeHeight() const;
@@ -27,6 +34,8 @@ class UIRoot : public Cloneable<UIRoot, Behaviour> {
   float GetPixelSizeAdjustment(int screenHeight) const;
   // The screen's size in UI units.
   Vec2 screenSizeInUnits() const;
+  // The screen as the root's cameras see it, in the root's own space: centred on its origin.
+  Rect screenRectInUnits() const;
 
   // The root among `object` and its ancestors, or none.
   static UIRoot* Find(const Object& object);

@@ -104,8 +104,12 @@ UISystem::UISystem(World& world) : world_(world) {
     SyncCameras();
     ProcessTouches();
   });
-  // Cameras follow their roots before the render phase computes their projections.
-  lateHook_ = world_.AddHook(Phase::LateUpdate, 1000, [this] { SyncCameras(); });
+  // After the late work has moved things, anchored widgets follow them and the screen; cameras follow
+  // their roots before the render phase computes their projections.
+  lateHook_ = world_.AddHook(Phase::LateUpdate, 1000, [this] {
+    UpdateAnchors();
+    SyncCameras();
+  });
   drawerId_ = world_.Service<RenderSystem>().AddCameraDrawer(
       kDrawerOrder, [this](CameraView& view) { DrawForCamera(view); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The world's UI service: it delivers the frame's touches through the UI cameras, draws the
-// widgets under every UI root for each UI camera, and keeps the fonts, label pictures and atlases.
+// The world's UI service: it delivers the frame's touches through the UI cameras, lays anchored
+// widgets out, draws the widgets under every UI root for each UI camera, and keeps the fonts, label
+// pictures and atlases.
 
 #include <cstdint>
 #include <map>
@@ -94,7 +95,13 @@ class UISystem {
   TexturePtr LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align);
   std::size_t labelTextureCount() const { return labelTextures_.size(); }
 
+  // ---- layout ----
+  // Lays every anchored widget out, each once; the late work's hook calls it every frame.
+  void UpdateAnchors();
+
   // Registration by the components themselves.
+  void AddAnchored(UIWidget& widget);
+  void RemoveAnchored(UIWidget& widget);
   void AddRoot(UIRoot& root);
   void RemoveRoot(UIRoot& root);
   void AddCamera(UICamera& camera);
@@ -142,6 +149,8 @@ class UISystem {
   std::size_t pruneAt_ = 64;
   std::vector<UIRoot*> roots_;
   std::vector<UICamera*> cameras_;
+  std::vector<Handle<UIWidget>> anchored_;
+  int anchorPass_ = 0;
   mutable std::vector<UICamera*> eventOrder_;
 
   // Touch state.

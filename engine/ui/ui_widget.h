@@ -1,6 +1,7 @@
 #pragma once
 // The base of every drawn element of the UI toolkit: a rectangle of whole UI units around a pivot,
-// with a colour whose alpha multiplies down the hierarchy, and a depth that orders it in its panel.
+// with a colour whose alpha multiplies down the hierarchy, a depth that orders it in its panel, and
+// anchors that tie its sides to the screen or to another widget.
 
 #include <array>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/tween/tweenable.h"
 
 namespace engine {
@@ -32,6 +34,30 @@ struct UIGeometry {
     verts.clear();
     indices.clear();
   }
+};
+
+// One side of a widget tied to a line across a target's rectangle: `relative` picks the line (0 the
+// target's left or bottom edge, 0.5 its middle, 1 its right or top edge) and `absolute` adds UI
+// units to it. The target's rectangle is the screen for an object with a UIRoot, the widget's
+// rectangle for an object with a widget, and the object's position for any other.
+struct UIAnchor {
+  Handle<Object> target;
+  float relative = 0;
+  int absolute = 0;
+};
+
+// The four sides of a widget; a side without a target is free. Horizontally (and likewise
+// vertically): with both sides tied the widget spans between them; with one, it keeps its size and
+// moves so that side lands on its line. Tied on all four sides with a locked aspect ratio, it keeps
+// the ratio and covers the span instead, centred on it (a background over any screen).
+struct UIAnchors {
+  UIAnchor left, right, bottom, top;
+
+  // Every side on the target's own edge, moved inwards by `inset` units (outwards when negative).
+  static UIAnchors Stretch(Object& target, int inset = 0);
+  // For a widget of no size, a group of others: its origin at a point of the target, (0, 0) its
+  // bottom-left corner and (1, 1) its top-right, moved by `offset` units.
+  static UIAnchors Point(Object& target, Vec2 relative, Vec2 offset = {});
 };
 
 // Mirroring of a widget's picture.
@@ -111,6 +137,20 @@ class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable {
   // Appends what the widget draws and returns its texture; null when it draws nothing.
   virtual TexturePtr OnFill(UIGeometry& geometry);
 
+  // ---- anchors ----
+  // The UI lays anchored widgets out once a frame, after the late work and before drawing, so a
+  // tween or script that moves or sizes an anchored widget is overridden: move a child of it
+  // instead. Anchors take the widget's own scale into account and assume it is not rotated.
+  const UIAnchors& anchors() const { return anchors_; }
+  void SetAnchors(const UIAnchors& anchors);
+  bool isAnchored() const;
+  // Lays the widget out by its anchors now, the anchored widgets it is tied to first.
+  void UpdateAnchors();
+  // The frame's layout pass (UISystem): each widget once per `pass`, whatever ties lead to it.
+  void UpdateAnchors(int pass);
+
+  void VisitReferences(ReferenceVisitor& visitor) override;
+
   bool ReadTweenProp(Prop prop, Vec4& value) const override;
   void WriteTweenProp(Prop prop, const Vec4& value) override;
 
@@ -120,6 +160,10 @@ class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable {
   // Sets the size as given, leaving the aspect lock and its ratio alone (layout of a label).
   void SetRawDimensions(int width, int height);
 
+  // Derived widgets that add their own enable hooks run these first.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   int width_ = 100;
   int height_ = 100;
@@ -127,6 +171,18 @@ class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable {
   Color color_ = Color::White();
   AspectRatioSource keepAspectRatio_ = AspectRatioSource::Free;
   float aspectRatio_ = 1;
+
+  // A copy is laid out by its own registration, made when it is enabled.
+  struct Registration {
+    bool registered = false;
+    int pass = -1;
+    Registration() = default;
+    Registration(const Registration&) {}
+    Registration& operator=(const Registration&) { return *this; }
+  };
+  void SyncAnchorRegistration();
+  UIAnchors anchors_;
+  Registration anchorState_;
 };
 
 // The first widget on `object` (enabled or not), or none.

@@ -3,15 +3,25 @@
 #include "activities/letters/a_1_2_1/scene.h"
 #include "activities/maths/a_2_1_1/scene.h"
 #include "app/shell_scene.h"
-#include "engine/scene/world.h"
+#include "framework/logic/activity_controller.h"
 
 namespace app {
 
+std::span<const ActivityScene> ActivityScenes() {
+  static const ActivityScene scenes[] = {
+      {a_1_2_1::kActivity, a_1_2_1::BuildScene},
+      {a_2_1_1::kActivity, a_2_1_1::BuildScene},
+  };
+  return scenes;
+}
+
 void RegisterScenes(engine::World& world) {
-  world.RegisterScene(0, "Shell", BuildShellScene);
-  world.RegisterScene(1, "Empty", [](engine::World&, engine::Scene&) {});
-  world.RegisterScene(5, "a_1_2_1", a_1_2_1::BuildScene_1_2_1);
-  world.RegisterScene(11, "a_2_1_1", a_2_1_1::BuildScene_2_1_1);
+  world.RegisterScene(Common::Logic::ActivityController::kShellSceneIndex, "Shell", BuildShellScene);
+  world.RegisterScene(Common::Logic::ActivityController::FakeSceneIndex, "Empty",
+                      [](engine::World&, engine::Scene&) {});
+  for (const ActivityScene& scene : ActivityScenes()) {
+    world.RegisterScene(scene.activity.Scene(), scene.activity.Folder(), scene.build);
+  }
 }
 
 }  // namespace app

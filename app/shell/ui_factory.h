@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the shell's scene code: nodes on the UI layer, sprites at their natural size,
-// labels in the shell's fonts, tappable buttons, and the window every screen shows and hides with.
+// The shell's short forms of the scene kit (framework/scene/activity_kit.h): nodes on the UI layer,
+// sprites at their natural size, labels in the shipped fonts, tappable buttons, and the window every
+// screen shows and hides with.
 
 #include <string>
 #include <string_view>
@@ -11,21 +12,17 @@
 #include "engine/ui/ui_label.h"
 #include "engine/ui/ui_sprite.h"
 #include "foundation/windows/ui_animated_window.h"
+#include "framework/scene/activity_kit.h"
 
 namespace app::shell {
 
-// The layer the shell's UI camera draws and takes touches on.
-inline constexpr int kUiLayer = 5;
-// The layer of the menus' background, drawn first of all.
-inline constexpr int kBackgroundLayer = 6;
-// Camera depths: the background under everything, activity cameras between (they use 0 to 50), the
-// menus and the header over everything.
-inline constexpr float kBackgroundCameraDepth = -100;
-inline constexpr float kMenuCameraDepth = 100;
-// The UI is laid out for a screen this many units tall (and 16:9, so 1920 wide).
-inline constexpr int kVirtualHeight = 1080;
-inline constexpr float kHalfWidth = 960;
-inline constexpr float kHalfHeight = 540;
+using Common::Kit::kBackgroundCameraDepth;
+using Common::Kit::kBackgroundLayer;
+using Common::Kit::kHalfHeight;
+using Common::Kit::kHalfWidth;
+using Common::Kit::kMenuCameraDepth;
+using Common::Kit::kUiLayer;
+using Common::Kit::kVirtualHeight;
 
 // Panel depths: whole screens draw in this order, the last on top.
 namespace depth {
@@ -41,7 +38,7 @@ inline constexpr int kExitConfirmation = 400;
 }  // namespace depth
 
 namespace colour {
-inline constexpr engine::Color kText{0.20f, 0.22f, 0.38f, 1.f};
+inline constexpr engine::Color kText = Common::Kit::kTextColour;
 inline constexpr engine::Color kLightText{1.f, 1.f, 1.f, 1.f};
 inline constexpr engine::Color kIntro{0.60f, 0.83f, 0.97f, 1.f};
 inline constexpr engine::Color kLevelSelector{0.72f, 0.89f, 0.60f, 1.f};
@@ -60,16 +57,7 @@ engine::UISprite& SpriteNode(engine::Object& parent, std::string name, std::stri
 engine::UISprite& StretchedSprite(engine::Object& parent, std::string name, std::string_view spriteName,
                                   engine::Vec2 position, engine::Vec2 size, int depth, engine::Color color);
 
-struct LabelStyle {
-  int fontSize = 48;
-  int width = 800;
-  int height = 80;
-  bool bold = false;
-  engine::Color color = colour::kText;
-  engine::UILabel::Overflow overflow = engine::UILabel::Overflow::ShrinkContent;
-  engine::UIWidget::Pivot pivot = engine::UIWidget::Pivot::Center;
-  int depth = 10;
-};
+using LabelStyle = Common::Kit::LabelDef;
 // A label showing `text`, or, with `textId`, the localised text of that key in every culture.
 engine::UILabel& LabelNode(engine::Object& parent, std::string name, engine::Vec2 position,
                            const LabelStyle& style, std::string_view text = {}, std::string_view textId = {});
@@ -91,7 +79,6 @@ struct WindowStyle {
 // The screen's window: a panel of its own, faded in and out as a whole.
 UIAnimatedWindow& AddScreenWindow(engine::Object& screen, const WindowStyle& style);
 
-// The shell's font files.
-std::string FontPath(bool bold);
+using Common::Kit::FontPath;
 
 }  // namespace app::shell

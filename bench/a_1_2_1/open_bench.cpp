@@ -13,6 +13,7 @@
 #include <string>
 
 #include "activities/letters/a_1_2_1/logic/activity_1_2_1.h"
+#include "activities/letters/a_1_2_1/scene.h"
 #include "app/scenes.h"
 #include "engine/display/display.h"
 #include "engine/display/null_display.h"
@@ -78,7 +79,7 @@ void BM_OpenAlphabetBoard(benchmark::State& state) {
       controller.SetCurrentActivityData(controller.GetActivityData(1, 2, 1));
       state.ResumeTiming();
 
-      controller.LoadActivity(ActivityController::SceneIndexOf(1, 2, 1));
+      controller.LoadActivity(a_1_2_1::kActivity.Scene());
       loadFrames += StepUntil(world, [&] {
         const auto* activity = world->FindObjectOfType<a_1_2_1::Logic::Activity_1_2_1>();
         return activity != nullptr && activity->Loaded();

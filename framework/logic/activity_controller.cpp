@@ -14,6 +14,7 @@
 #include "foundation/downloads/text_download.h"
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/scenes/scene_loader.h"
+#include "framework/datamodel/activity_id.h"
 #include "framework/logic/activity.h"
 #include "framework/logic/shell_menus.h"
 
@@ -24,9 +25,9 @@ using Common::DataModel::ActivityDataPtr;
 
 namespace {
 
-constexpr int kCategories = 8;
-constexpr int kLevels = 3;
-constexpr int kIds = 3;
+constexpr int kCategories = Common::DataModel::ActivityId::kCategories;
+constexpr int kLevels = Common::DataModel::ActivityId::kLevels;
+constexpr int kIds = Common::DataModel::ActivityId::kIds;
 
 IShellMenus* Menus(engine::World& world) { return IShellMenus::Find(world); }
 
@@ -47,7 +48,7 @@ std::string_view PhaseName(ActivityController::Phase phase) {
 }
 
 int ActivityController::SceneIndexOf(int category, int level, int id) {
-  return kFirstActivitySceneIndex + (category - 1) * kLevels * kIds + (level - 1) * kIds + (id - 1);
+  return Common::DataModel::ActivityId{category, level, id}.Scene();
 }
 
 std::vector<ActivityController::ActivityGroup> ActivityController::DefaultGroups(const engine::World& world) {

@@ -16,6 +16,7 @@
 #include "engine/time/routine.h"
 #include "foundation/loaders/singleton.h"
 #include "framework/datamodel/activity_data.h"
+#include "framework/datamodel/activity_id.h"
 
 class DownloadQueue;
 class SceneLoader;
@@ -43,7 +44,7 @@ class ActivityController : public Singleton<ActivityController> {
 
   static constexpr int kShellSceneIndex = 0;
   static constexpr int FakeSceneIndex = 1;
-  static constexpr int kFirstActivitySceneIndex = 2;
+  static constexpr int kFirstActivitySceneIndex = Common::DataModel::ActivityId::kFirstScene;
 
   enum class ReturnMode { LevelSelector = 0, ActivitySelector = 1 };
   enum class Phase { Idle, Loading, Running, Unloading };

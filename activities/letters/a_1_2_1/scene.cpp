@@ -17,54 +17,40 @@
 #include "activities/letters/a_1_2_1/logic/letter_type.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/files/files.h"
-#include "engine/files/paths.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_button_scale.h"
-#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_label.h"
-#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_texture.h"
 #include "framework/interface/text_case_switcher.h"
 #include "framework/interface/ui_case_switch_button.h"
 #include "framework/interface/ui_multiple_label.h"
-#include "framework/logic/activity_helper.h"
+#include "framework/scene/activity_kit.h"
+#include "framework/scene/activity_root.h"
 
 namespace {
 
+namespace Kit = Common::Kit;
 using a_1_2_1::Logic::LetterType;
 using Common::Interface::TextCaseSwitcher;
-
-// The activity draws on its own layer under its own camera: the shell's menus (layer 5, a camera of
-// higher depth) draw over it, and neither camera sees the other's widgets.
-constexpr int kLayer = 9;
-constexpr int kVirtualHeight = 1080;
-constexpr float kCameraDepth = 0;
 
 // Layout, in UI units of a 1920 × 1080 screen, origin at its centre. The shell's header covers the top
 // 130 units.
 constexpr int kTileSize = 136;
 constexpr float kCellSize = 150;
 constexpr int kTilesPerLine = 9;
-constexpr engine::Vec3 kBoardCentre{0, 150, 0};
+constexpr engine::Vec2 kBoardCentre{0, 150};
 constexpr int kBoardWidth = 1440;
 constexpr int kBoardHeight = 500;
-constexpr engine::Vec3 kPictureCentre{-380, -310, 0};
+constexpr engine::Vec2 kPictureCentre{-380, -310};
 constexpr int kPictureSize = 320;
-constexpr engine::Vec3 kWordLeft{-150, -310, 0};
-constexpr engine::Vec3 kCaseButton{-780, -310, 0};
+constexpr engine::Vec2 kWordLeft{-150, -310};
+constexpr engine::Vec2 kCaseButton{-780, -310};
 constexpr float kCaseButtonScale = 1.25f;
 
 namespace depth {
-constexpr int kBackground = -10;
 constexpr int kBoard = 0;
 constexpr int kTile = 2;
 constexpr int kTileLetter = 3;
@@ -119,47 +105,6 @@ constexpr std::array<LetterMotion, a_1_2_1::Logic::kLetterTypeCount> kMotions = 
 }};
 
 constexpr std::array<std::string_view, 2> kLocales = {"es", "ca"};
-
-std::string DataPath(std::string_view relative) {
-  return engine::Paths::Join(engine::Paths::ShippedDataFolder(), relative);
-}
-
-std::string BoldFont() { return DataPath("fonts/Andika-Bold.ttf"); }
-
-std::shared_ptr<engine::AudioClip> LoadClip(std::string_view relative) {
-  const auto bytes = engine::Files::ReadBytes(DataPath(relative));
-  if (!bytes) return nullptr;
-  return engine::AudioClip::FromMp3(*bytes, std::string(relative));
-}
-
-engine::Object& Node(engine::Object& parent, std::string name, engine::Vec3 position = {}) {
-  engine::Object& node = parent.AddChild(std::move(name));
-  node.layer = parent.layer;
-  node.transform().SetLocalPosition(position);
-  return node;
-}
-
-engine::UISprite& Sprite(engine::Object& object, std::string_view name, int width, int height,
-                         int widgetDepth, engine::Color colour = engine::Color::White()) {
-  auto& sprite = object.AddComponent<engine::UISprite>();
-  sprite.SetSpriteName(name);
-  sprite.SetDimensions(width, height);
-  sprite.SetDepth(widgetDepth);
-  sprite.SetColor(colour);
-  return sprite;
-}
-
-engine::UILabel& Label(engine::Object& object, int fontSize, int width, int height, int widgetDepth,
-                       engine::Color colour) {
-  auto& label = object.AddComponent<engine::UILabel>();
-  label.SetFont(BoldFont());
-  label.SetFontSize(fontSize);
-  label.SetDimensions(width, height);
-  label.SetDepth(widgetDepth);
-  label.SetColor(colour);
-  label.SetOverflowMethod(engine::UILabel::Overflow::ShrinkContent);
-  return label;
-}
 
 // `steps` linear keys of f over one period, the last equal to the first so the loop has no seam.
 std::vector<engine::Keyframe> Sampled(float period, int steps, const std::function<float(float)>& f) {
@@ -225,44 +170,34 @@ engine::AnimationClipPtr MakeMotion(Motion motion) {
 // one of them), a collider for taps and the press-scale.
 engine::Prefab LetterTile() {
   return {"Letter", [](engine::Object& root) {
-            root.layer = kLayer;
-            auto& background = Sprite(root, "selector/tile/background", kTileSize, kTileSize, depth::kTile);
-            auto& collider = root.AddComponent<engine::BoxCollider2D>();
-            collider.size = {static_cast<float>(kTileSize), static_cast<float>(kTileSize)};
-            root.AddComponent<engine::UIButtonScale>().pressed = {1.08f, 1.08f, 1.f};
-            const engine::Color letterColour = a_1_2_1::Logic::ItemLetter::defaultLetterColor.ToColor();
-            auto& upper = Label(Node(root, "Upper", {0, 4, 0}), 92, kTileSize - 12, kTileSize - 12,
-                                depth::kTileLetter, letterColour);
-            auto& lower = Label(Node(root, "Lower", {0, 4, 0}), 92, kTileSize - 12, kTileSize - 12,
-                                depth::kTileLetter, letterColour);
+            root.layer = Kit::kActivityLayer;
+            const Kit::Button tile = Kit::AddButton(root, {.sprite = "selector/tile/background",
+                                                           .depth = depth::kTile,
+                                                           .size = {kTileSize, kTileSize},
+                                                           .pressed = {1.08f, 1.08f, 1.f}});
+            const Kit::LabelDef letter{.fontSize = 92,
+                                       .width = kTileSize - 12,
+                                       .height = kTileSize - 12,
+                                       .bold = true,
+                                       .color = a_1_2_1::Logic::ItemLetter::defaultLetterColor.ToColor(),
+                                       .depth = depth::kTileLetter};
+            auto& upper = Kit::AddLabel(Kit::Node(root, "Upper", {0, 4}), letter);
+            auto& lower = Kit::AddLabel(Kit::Node(root, "Lower", {0, 4}), letter);
             auto& pair = root.AddComponent<Common::Interface::UIMultipleLabel>();
             pair.labelUp = {TextCaseSwitcher::Case::Upper, upper};
             pair.labelDown = {TextCaseSwitcher::Case::Lower, lower};
             auto& item = root.AddComponent<a_1_2_1::Logic::ItemLetter>();
             item.textUpper = upper;
             item.textLower = lower;
-            item.background = background;
+            item.background = tile.sprite;
           }};
-}
-
-engine::Object& BuildUIRoot(engine::World& world, engine::Scene& scene) {
-  engine::Object& root = world.CreateObject("Alphabet Board", scene);
-  root.layer = kLayer;
-  root.AddComponent<engine::UIRoot>().manualHeight = kVirtualHeight;
-  engine::AddUICamera(Node(root, "Camera"),
-                      {.depth = kCameraDepth,
-                       .clearFlags = engine::CameraClearFlags::SolidColor,
-                       .backgroundColor = Common::Logic::Activity::GetLevelColor(2).ToColor(),
-                       .cullingMask = engine::LayerMask(kLayer),
-                       .eventReceiverMask = engine::LayerMask(kLayer)});
-  return root;
 }
 
 // One inactive object per letter and language: its picture, its motion and its sound, the word spoken.
 a_1_2_1::Logic::AnimationsController& BuildAnimations(engine::Object& uiRoot,
                                                       a_1_2_1::Logic::Activity_1_2_1& activity) {
   using namespace a_1_2_1::Logic;
-  engine::Object& holder = Node(uiRoot, "Animations", kPictureCentre);
+  engine::Object& holder = Kit::Node(uiRoot, "Animations", kPictureCentre);
   auto& controller = holder.AddComponent<AnimationsController>();
   auto& resources = holder.AddComponent<a_1_2_1::Interface::AnimationResources>();
   resources.activity = activity;
@@ -274,10 +209,10 @@ a_1_2_1::Logic::AnimationsController& BuildAnimations(engine::Object& uiRoot,
     const std::string letter(LetterTypeName(row.letter));
     LetterLocalizedAnimation entry{row.letter, {}};
     for (std::string_view locale : kLocales) {
-      engine::Object& node = Node(holder, letter + "_" + std::string(locale));
-      auto& picture = Node(node, "Picture").AddComponent<engine::UITexture>();
-      picture.SetDimensions(kPictureSize, kPictureSize);
-      picture.SetDepth(depth::kForeground);
+      engine::Object& node = Kit::Node(holder, letter + "_" + std::string(locale));
+      // Its picture comes with the activity's resources, once they have loaded.
+      auto& picture = Kit::AddTexture(Kit::Node(node, "Picture"),
+                                      {.depth = depth::kForeground, .size = {kPictureSize, kPictureSize}});
       auto& motion = node.AddComponent<engine::Animation>();
       motion.clip = motions[static_cast<std::size_t>(locale == "es" ? row.es : row.ca)];
       motion.playAutomatically = true;
@@ -295,64 +230,50 @@ a_1_2_1::Logic::AnimationsController& BuildAnimations(engine::Object& uiRoot,
 
 namespace a_1_2_1 {
 
-void BuildScene_1_2_1(engine::World& world, engine::Scene& scene) {
+void BuildScene(engine::World& world, engine::Scene& scene) {
   using namespace a_1_2_1::Logic;
-  auto& ui = world.Service<engine::UISystem>();
-  if (!ui.defaultAtlas) ui.defaultAtlas = ui.LoadAtlas(DataPath("atlas"));
-  if (ui.defaultFontPath.empty()) ui.defaultFontPath = DataPath("fonts/Andika-Regular.ttf");
+  // The activity's object: the music source first, the letters' and the animations' sources under the
+  // second child; the board is a UI root of its own beside it.
+  auto root = Kit::BuildActivityRoot<Activity_1_2_1>(
+      world, scene, kActivity, {.soundsName = "Sounds", .uiRootName = "Alphabet Board", .musicSource = true});
+  Activity_1_2_1& activity = root.activity;
+  activity.fxAudioSource = Kit::AddAudioSource(Kit::Node(root.sounds, "Letters"));
+  activity.animationFxAudioSource = Kit::AddAudioSource(Kit::Node(root.sounds, "Animations"));
+  engine::Object& board = root.ui;
 
-  // The activity's object: the music source first, the effect sources under the second child.
-  engine::Object& root = world.CreateObject("Activity_1_2_1", scene);
-  root.AddChild("Music").AddComponent<engine::AudioSource>();
-  engine::Object& sounds = root.AddChild("Sounds");
-  auto& letterSource = sounds.AddChild("Letters").AddComponent<engine::AudioSource>();
-  auto& animationSource = sounds.AddChild("Animations").AddComponent<engine::AudioSource>();
-  auto& activity = root.AddComponent<Activity_1_2_1>();
-  activity.category = 1;
-  activity.level = 2;
-  activity.id = 1;
-  activity.musicVolume = 1;
-  activity.fxAudioSource = letterSource;
-  activity.animationFxAudioSource = animationSource;
-
-  engine::Object& uiRoot = BuildUIRoot(world, scene);
-  auto& helper = root.AddComponent<Common::Logic::ActivityHelper>();
-  helper.activity = activity;
-  helper.uiCamera = uiRoot.Find("Camera")->GetComponent<engine::UICamera>();
-
-  Sprite(Node(uiRoot, "Background"), "menu/background", 2400, kVirtualHeight, depth::kBackground,
-         Common::Logic::Activity::GetLevelColor(2).ToColor());
-  auto& board = Sprite(Node(uiRoot, "Board", kBoardCentre), "dialog/panel", kBoardWidth, kBoardHeight,
-                       depth::kBoard, kBoardColour);
-  board.type = engine::UISprite::Type::Sliced;
+  Kit::AddSprite(Kit::Node(board, "Board", kBoardCentre), {.sprite = "dialog/panel",
+                                                           .depth = depth::kBoard,
+                                                           .size = {kBoardWidth, kBoardHeight},
+                                                           .color = kBoardColour,
+                                                           .type = engine::UISprite::Type::Sliced});
 
   // The grid's first cell is the top-left one; nine to a line, lines going down.
   const float firstX = -kCellSize * (kTilesPerLine - 1) / 2.f;
   const float firstY = kBoardCentre.y + kCellSize;
-  engine::Object& gridObject = Node(uiRoot, "Grid", {firstX, firstY, 0});
-  auto& grid = gridObject.AddComponent<engine::UIGrid>();
-  grid.arrangement = engine::UIGrid::Arrangement::Horizontal;
-  grid.maxPerLine = kTilesPerLine;
-  grid.cellWidth = kCellSize;
-  grid.cellHeight = kCellSize;
-  grid.pivot = engine::UIWidget::Pivot::TopLeft;
-  grid.hideInactive = true;
+  engine::Object& gridObject = Kit::Node(board, "Grid", {firstX, firstY});
+  auto& grid = Kit::AddGrid(gridObject,
+                            {.maxPerLine = kTilesPerLine, .cellWidth = kCellSize, .cellHeight = kCellSize});
   auto& gridController = gridObject.AddComponent<GridController>();
   gridController.itemTemplate = LetterTile();
   gridController.initialSize = 0;
 
-  AnimationsController& animations = BuildAnimations(uiRoot, activity);
+  AnimationsController& animations = BuildAnimations(board, activity);
 
-  auto& word = Label(Node(uiRoot, "Word", kWordLeft), 150, 900, 220, depth::kForeground, kWordColour);
-  word.pivot = engine::UIWidget::Pivot::Left;
+  auto& word = Kit::AddLabel(Kit::Node(board, "Word", kWordLeft), {.fontSize = 150,
+                                                                   .width = 900,
+                                                                   .height = 220,
+                                                                   .bold = true,
+                                                                   .color = kWordColour,
+                                                                   .pivot = engine::UIWidget::Pivot::Left,
+                                                                   .depth = depth::kForeground});
 
   // The case button: one switcher decides both the tiles' letters and the word.
-  engine::Object& caseButton = Node(uiRoot, "ButtonCase", kCaseButton);
-  caseButton.transform().SetLocalScale({kCaseButtonScale, kCaseButtonScale, 1});
-  Sprite(caseButton, "menu/button_case", 120, 120, depth::kForeground);
-  caseButton.AddComponent<engine::BoxCollider2D>().size = {120, 120};
-  caseButton.AddComponent<engine::UIButtonScale>();
-  caseButton.AddComponent<engine::AudioSource>().SetClip(LoadClip("audios/click.mp3"));
+  engine::Object& caseButton = Kit::Node(board, "ButtonCase", kCaseButton);
+  Kit::AddButton(caseButton, {.sprite = "menu/button_case",
+                              .depth = depth::kForeground,
+                              .size = {120, 120},
+                              .scale = kCaseButtonScale,
+                              .clip = root.files.SharedClip("audios/click")});
   auto& switcher = caseButton.AddComponent<TextCaseSwitcher>();
   switcher.defaultCase = TextCaseSwitcher::Case::Upper;
   caseButton.AddComponent<Common::Interface::UICaseSwitchButton>();

@@ -2,6 +2,8 @@
 // The scene of activity 2.1.1, turning notebooks to one number: the difficulty tiles, the notebooks
 // with their pages, the check and back buttons and the level's sheep, built in code.
 
+#include "framework/datamodel/activity_id.h"
+
 namespace engine {
 class World;
 class Scene;
@@ -9,6 +11,8 @@ class Scene;
 
 namespace a_2_1_1 {
 
-void BuildScene_2_1_1(engine::World& world, engine::Scene& scene);
+inline constexpr Common::DataModel::ActivityId kActivity{2, 1, 1};
+
+void BuildScene(engine::World& world, engine::Scene& scene);
 
 }  // namespace a_2_1_1

@@ -28,7 +28,7 @@ using Common::Logic::ActivityController;
 
 namespace {
 
-constexpr int kScene = 5;
+constexpr int kScene = a_1_2_1::kActivity.Scene();
 
 std::string ActivityFolder(const engine::test::TempDataFolders& folders) {
   return folders.Shipped() + "/a_1_2_1";
@@ -72,7 +72,7 @@ AlphabetBoardTest::AlphabetBoardTest() {
 AlphabetBoardTest::~AlphabetBoardTest() { engine::Display::SetCurrent(nullptr); }
 
 void AlphabetBoardTest::RegisterBoard() {
-  world->RegisterScene(kScene, "a_1_2_1", a_1_2_1::BuildScene_1_2_1);
+  world->RegisterScene(kScene, "a_1_2_1", a_1_2_1::BuildScene);
   world->RegisterScene(ActivityController::FakeSceneIndex, "Empty", [](engine::World&, engine::Scene&) {});
 }
 

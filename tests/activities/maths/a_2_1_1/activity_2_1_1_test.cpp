@@ -28,7 +28,7 @@ using a_2_1_1::Interface::Level;
 using a_2_1_1::Interface::Notebook;
 using a_2_1_1::Logic::Activity_2_1_1;
 
-constexpr int kScene = 11;
+constexpr int kScene = a_2_1_1::kActivity.Scene();
 constexpr std::string_view kRoot = "Activity_2_1_1";
 
 std::string SourceData() {
@@ -67,7 +67,7 @@ class NotebooksTest : public ::testing::Test {
   // Builds the scene and runs it until the activity has started.
   void Start() {
     world->Service<engine::UISystem>().defaultAtlas = atlas;
-    world->RegisterScene(kScene, "a_2_1_1", a_2_1_1::BuildScene_2_1_1);
+    world->RegisterScene(kScene, "a_2_1_1", a_2_1_1::BuildScene);
     world->LoadSceneNow(kScene);
     for (int frame = 0; frame < 600 && !activity().Loaded(); ++frame) world.Step();
     ASSERT_TRUE(activity().Loaded());

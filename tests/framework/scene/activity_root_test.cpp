@@ -1,0 +1,130 @@
+// The activity root builder's two shapes, as the activities rely on them: the sounds under the second
+// child are the effects the help dialog mutes, the camera sees only the activity layer, the backdrop
+// takes the level's colour, and the scene files name every file they miss.
+
+#include "framework/scene/activity_root.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "framework/logic/activity_helper.h"
+#include "tests/framework/shell_fixture.h"
+
+namespace {
+
+namespace Kit = Common::Kit;
+using Common::DataModel::ActivityId;
+using framework_test::TestActivity;
+
+constexpr ActivityId kFixture{1, 1, 1};
+
+class ActivityRootTest : public foundation_test::FoundationTest {
+ protected:
+  // Registers scene 2 with `build`, loads it and runs one frame.
+  template <class Build>
+  void Load(Build build) {
+    world->RegisterScene(kFixture.Scene(), "root",
+                         [build](engine::World& w, engine::Scene& scene) { build(w, scene); });
+    world->LoadSceneNow(kFixture.Scene());
+    world.Step();
+  }
+};
+
+TEST_F(ActivityRootTest, TheRootCarriesTheActivityItsSoundsAndAUIOnTheActivityLayer) {
+  struct Case {
+    Kit::ActivityRootDef def;
+    std::string root;
+    std::string ui;  // the path of the widgets' parent
+  };
+  const Case cases[] = {
+      {{}, "Activity_1_1_1", "Activity_1_1_1/UI"},
+      {{.name = "Game", .soundsName = "Sounds", .uiRootName = "Board", .musicSource = true}, "Game", "Board"},
+  };
+  int sceneIndex = kFixture.Scene();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    engine::Object* effect = nullptr;
+    // Each case in a scene of its own, which unloads the one before.
+    ++sceneIndex;
+    world->RegisterScene(sceneIndex, c.root, [&](engine::World& w, engine::Scene& scene) {
+      auto root = Kit::BuildActivityRoot<TestActivity>(w, scene, kFixture, c.def);
+      effect = &Kit::Node(root.sounds, "Effect");
+      Kit::AddAudioSource(*effect, {.volume = 0.5f});
+      EXPECT_EQ(&root.ui, w.Find(c.ui));
+    });
+    world->LoadSceneNow(sceneIndex);
+    world.Step();
+
+    engine::Object* root = world->Find(c.root);
+    ASSERT_NE(root, nullptr);
+    auto* activity = root->GetComponent<TestActivity>();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->category, 1);
+    EXPECT_EQ(activity->level, 1);
+    EXPECT_EQ(activity->id, 1);
+    EXPECT_EQ(root->layer, Kit::kActivityLayer);
+    EXPECT_EQ(root->child(0).name(), "Music");
+    EXPECT_EQ(root->child(1).name(), c.def.soundsName);
+    // The effect under the second child is the activity's, muted and given back with its volume.
+    ASSERT_EQ(activity->FxAudios().size(), 1u);
+    activity->SetFxEnabled(false);
+    EXPECT_EQ(effect->GetComponent<engine::AudioSource>()->volume(), 0.f);
+    activity->SetFxEnabled(true);
+    EXPECT_EQ(effect->GetComponent<engine::AudioSource>()->volume(), 0.5f);
+    EXPECT_EQ(root->child(0).GetComponent<engine::AudioSource>() != nullptr, c.def.musicSource);
+
+    engine::Object* ui = world->Find(c.ui);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(engine::UIRoot::Find(*ui), nullptr);
+    const engine::Color level = Common::Logic::Activity::GetLevelColor(1).ToColor();
+    const auto* camera = ui->Find("Camera")->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, engine::LayerMask(Kit::kActivityLayer));
+    EXPECT_EQ(camera->backgroundColor, level);
+    const auto* background = ui->Find("Background")->GetComponent<engine::UISprite>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->color(), level);
+    EXPECT_EQ(background->spriteName(), Kit::kBackgroundSprite);
+    auto* helper = root->GetComponent<Common::Logic::ActivityHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->Activity(), activity);
+    EXPECT_EQ(helper->uiCamera->object().name(), "Camera");
+  }
+}
+
+TEST_F(ActivityRootTest, SceneFilesNameEveryFileTheyMissAndKeepWhatTheyRead) {
+  Put(folders.Shipped() + "/a_1_1_1/textures/es/here.png", framework_test::PngBytes(4, 2));
+  Put(folders.Shipped() + "/a_1_1_1/textures/es/broken.png", "not a picture");
+  Put(folders.Shipped() + "/a_1_1_1/audios/es/here.mp3", framework_test::Mp3Bytes());
+  engine::TextureRef kept;
+  Load([&](engine::World& w, engine::Scene& scene) {
+    auto root = Kit::BuildActivityRoot<TestActivity>(w, scene, kFixture);
+    const engine::TexturePtr picture = root.files.Picture("here.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 4);
+    kept = picture;
+    EXPECT_EQ(root.files.Picture("broken.png"), nullptr);
+    EXPECT_EQ(root.files.Picture("gone.png"), nullptr);
+    EXPECT_NE(root.files.Clip("here"), nullptr);
+    EXPECT_EQ(root.files.Clip("gone"), nullptr);
+    EXPECT_EQ(root.files.SharedClip("audios/gone"), nullptr);
+  });
+  const std::string activity = folders.Shipped() + "/a_1_1_1";
+  const std::vector<std::string> expected = {
+      "Activity_1_1_1: no picture in \"" + activity + "/textures/es/broken.png\"",
+      "Activity_1_1_1: no picture in \"" + activity + "/textures/es/gone.png\"",
+      "Activity_1_1_1: no sound in \"" + activity + "/audios/es/gone.mp3\"",
+      "Activity_1_1_1: no sound in \"" + folders.Shipped() + "/audios/gone.mp3\""};
+  std::vector<std::string> errors;
+  for (const std::string& error : Errors()) {
+    if (error.starts_with("Activity_1_1_1: no ")) errors.push_back(error);
+  }
+  EXPECT_EQ(errors, expected);
+  // Widgets hold pictures weakly: the scene keeps what it read while it lives.
+  world.RunFrames(3);
+  EXPECT_FALSE(kept.expired());
+}
+
+}  // namespace

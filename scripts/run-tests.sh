@@ -9,6 +9,11 @@ jobs=$(nproc)
 "$root/scripts/lint.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
+# The shipped data checked as the game reads it, and the content tools' tests: Python's standard
+# library is all they need (the tests that need python3-pil skip without it).
+python3 "$root/tools/generate.py" --check
+python3 -m unittest discover -q -s "$root/tools/tests" -t "$root/tools"
+
 cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build/debug" -j "$jobs"
 ctest --test-dir "$root/build/debug" -j "$jobs" --output-on-failure

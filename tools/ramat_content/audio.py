@@ -51,6 +51,12 @@ class ClipCache:
         self.entries.append({"path": common.rel(out_path), **fields, "key": key,
                              "sha256": common.file_digest(out_path)})
 
+    def keep(self, out_path):
+        """A clip that this run does not look at keeps its entry of the previous run."""
+        entry = self.previous.get(common.rel(out_path))
+        if entry is not None:
+            self.entries.append(entry)
+
     def save(self):
         self.entries.sort(key=lambda e: e["path"])
         common.write_json(self.path, self.entries)

@@ -15,6 +15,11 @@ DATA = ROOT / "data"
 CONTENT = TOOLS / "content"
 MANIFESTS = TOOLS / "manifests"
 
+# The game's cultures, by two-letter code; the first is the default. Every text and every activity's
+# pictures and clips come in each of them.
+CULTURES = ("es", "ca")
+DEFAULT_CULTURE = CULTURES[0]
+
 EMOJI_FONT = Path("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 ANDIKA_DIR = Path("/usr/share/fonts/truetype/andika")
 ANDIKA_REGULAR = ANDIKA_DIR / "Andika-Regular.ttf"
@@ -94,6 +99,12 @@ def read_json(path, default=None):
     if not path.exists():
         return default
     return json.loads(path.read_text(encoding="utf-8"))
+
+
+def is_plain_relative(path):
+    """A path below a folder that stays there: "/"-separated names, none empty, "." or ".."."""
+    return (bool(path) and not path.startswith("/") and "\\" not in path
+            and all(part not in ("", ".", "..") for part in path.split("/")))
 
 
 def rel(path):

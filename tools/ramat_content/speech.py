@@ -8,7 +8,7 @@ def clips(activities):
     out = []
     for a in activities:
         folder = common.DATA / f"a_{a['category']}_{a['level']}_{a['id']}" / "audios"
-        for language in ("es", "ca"):
+        for language in common.CULTURES:
             out.append((language, a["instructions"][language].strip(), folder / language / "help.mp3"))
     return sorted(out, key=lambda c: common.rel(c[2]))
 

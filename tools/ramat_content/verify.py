@@ -1,16 +1,14 @@
-"""A last look over data/ after generating: every file the shell needs is there and well formed.
+"""A last look over data/ after generating: every file the shell needs is there and well formed, and
+every activity folder holds what its XML names (activity_check.py).
 
-This is the generator's own check; the game's tests read the same files with the real loaders.
+This is the generator's own check; the game's tests read the same files with the real loaders. Only
+the look at the pictures' edges needs PIL.
 """
 
 import re
 import xml.etree.ElementTree as ET
 
-from PIL import Image
-
-from . import activities, common
-
-CULTURES = ("es", "ca")
+from . import activity_check, common, listings
 
 # Text keys (group id + "_" + text id) that the shell asks for by name.
 SHELL_TEXT_KEYS = (
@@ -23,7 +21,7 @@ SHELL_TEXT_KEYS = (
 
 # Sprites the shell asks for by name.
 SHELL_SPRITES = ([f"selector/level/{n}" for n in (1, 2, 3)] + [f"header/{n}" for n in (1, 2, 3)]
-                 + [f"a_{c}_{l}_{i}" for c, l, i in activities.triples()]
+                 + [f"a_{c}_{l}_{i}" for c, l, i in listings.triples()]
                  + ["menu/arrow_white", "misc/icono_drag", "misc/icono_release"])
 
 
@@ -33,6 +31,8 @@ FULL_BLEED = {"menu/background", "header/bar"}
 
 def _clipped(path):
     """A picture whose border pixels are not clear was cut off (a shadow, an edge or a glyph)."""
+    from PIL import Image
+
     name = path.relative_to(common.DATA / "atlas").with_suffix("").as_posix()
     if name in FULL_BLEED:
         return False
@@ -46,13 +46,13 @@ def _localized(el, where):
     if el is None:
         raise common.GeneratorError(f"{where}: missing")
     texts = {child.tag: "".join(child.itertext()) for child in el}
-    for c in CULTURES:
+    for c in common.CULTURES:
         if not texts.get(c, "").strip():
             raise common.GeneratorError(f"{where}: no text in {c}")
     return texts
 
 
-def check():
+def check(look_at_pictures=True):
     root = ET.parse(common.DATA / "config.xml").getroot()
     settings = {s.get("name") for s in root.iter("setting")}
     for name in ("show_cursor", "resolution", "fullscreen", "quality"):
@@ -65,7 +65,7 @@ def check():
 
     root = ET.parse(common.DATA / "xml" / "texts.xml").getroot()
     cultures = [c.text for c in root.find("available_cultures")]
-    if root.findtext("default_culture") not in cultures or sorted(cultures) != sorted(CULTURES):
+    if root.findtext("default_culture") not in cultures or sorted(cultures) != sorted(common.CULTURES):
         raise common.GeneratorError("texts.xml: cultures are not es and ca with one of them as default")
     keys = {}
     for group in root.find("text_groups"):
@@ -76,30 +76,14 @@ def check():
     if missing:
         raise common.GeneratorError(f"texts.xml: missing {missing}")
 
-    scenes = set()
-    for c, l, i in activities.triples():
-        folder = common.DATA / f"a_{c}_{l}_{i}"
-        root = ET.parse(folder / "xmls" / "activity.xml").getroot()
-        got = tuple(int(root.findtext(k)) for k in ("category", "level", "id"))
-        if got != (c, l, i):
-            raise common.GeneratorError(f"{folder.name}: activity.xml says {got}")
-        scene = int(root.findtext("scene"))
-        if scene < 2 or scene in scenes:
-            raise common.GeneratorError(f"{folder.name}: scene {scene} is below 2 or used twice")
-        scenes.add(scene)
-        if len(root.findtext("icon_offset").split(",")) != 2 or float(root.findtext("icon_scale")) <= 0:
-            raise common.GeneratorError(f"{folder.name}: icon offset or scale")
-        _localized(root.find("title"), f"{folder.name} title")
-        _localized(root.find("instructions"), f"{folder.name} instructions")
-        for lang in CULTURES:
-            clip = folder / "audios" / lang / "help.mp3"
-            if not clip.exists() or clip.stat().st_size < 1000:
-                raise common.GeneratorError(f"{common.rel(clip)} is missing or empty")
+    folders = activity_check.check()
 
     missing = [s for s in SHELL_SPRITES if not (common.DATA / "atlas" / f"{s}.png").exists()]
     if missing:
         raise common.GeneratorError(f"atlas: missing {missing}")
-    clipped = [common.rel(f) for f in sorted((common.DATA / "atlas").rglob("*.png")) if _clipped(f)]
-    if clipped:
-        raise common.GeneratorError(f"atlas: pictures cut at their edges: {clipped}")
-    common.log(f"check: config, {len(keys)} texts, 72 listings with help clips, {len(SHELL_SPRITES)} named sprites")
+    if look_at_pictures:
+        clipped = [common.rel(f) for f in sorted((common.DATA / "atlas").rglob("*.png")) if _clipped(f)]
+        if clipped:
+            raise common.GeneratorError(f"atlas: pictures cut at their edges: {clipped}")
+    common.log(f"check: config, {len(keys)} texts, {len(folders)} activity folders, "
+               f"{len(SHELL_SPRITES)} named sprites")

@@ -33,8 +33,9 @@ def config_xml(config):
 
 
 def texts_xml(texts):
-    cultures = texts["cultures"]
-    lines = [HEADER + "<data>", f"  <default_culture>{escape(texts['default_culture'])}</default_culture>",
+    """A texts.xml in every culture: `texts` holds "groups", each an "id" and its "texts"."""
+    cultures = common.CULTURES
+    lines = [HEADER + "<data>", f"  <default_culture>{escape(common.DEFAULT_CULTURE)}</default_culture>",
              "  <available_cultures>"]
     lines += [f"    <culture>{escape(c)}</culture>" for c in cultures]
     lines += ["  </available_cultures>", "  <text_groups>"]
@@ -47,7 +48,8 @@ def texts_xml(texts):
     return "\n".join(lines) + "\n"
 
 
-def activity_xml(activity, cultures):
+def activity_xml(activity):
+    cultures = common.CULTURES
     lines = [HEADER + "<data>"]
     for key in ("category", "level", "id", "scene"):
         lines.append(f"  <{key}>{int(activity[key])}</{key}>")
@@ -60,9 +62,6 @@ def activity_xml(activity, cultures):
 
 
 def check_texts(texts):
-    cultures = texts["cultures"]
-    if texts["default_culture"] not in cultures:
-        raise common.GeneratorError("texts: the default culture is not an available one")
     seen = set()
     for group in texts["groups"]:
         for text in group["texts"]:
@@ -70,7 +69,7 @@ def check_texts(texts):
             if key in seen:
                 raise common.GeneratorError(f"texts: the key {key} is given twice")
             seen.add(key)
-            for c in cultures:
+            for c in common.CULTURES:
                 if not text.get(c, "").strip():
                     raise common.GeneratorError(f"texts: {key} has no text in {c}")
     return seen
@@ -83,5 +82,5 @@ def generate(config, texts, activities):
     changed += common.write_text_if_changed(common.DATA / "xml" / "texts.xml", texts_xml(texts))
     for a in activities:
         folder = common.DATA / f"a_{a['category']}_{a['level']}_{a['id']}" / "xmls"
-        changed += common.write_text_if_changed(folder / "activity.xml", activity_xml(a, texts["cultures"]))
+        changed += common.write_text_if_changed(folder / "activity.xml", activity_xml(a))
     common.log(f"xml: config, texts and {len(activities)} activity listings, {changed} written")

@@ -12,23 +12,15 @@ clip. A tap plays the letter's name and the word's clip at the same moment, so e
 with a pause as long as its letter's name: the child hears "be ... ballena". The Catalan alphabet has
 no Ñ, yet the resources of both languages are loaded from one list: Catalan gets its own clips and
 picture for that id (enya, pinya), which its board never shows.
-
-The manifests tools/manifests/a_1_2_1_speech.json (every clip: text, settings, hash) and
-a_1_2_1_pictures.json (every picture: word, emoji, size) are rewritten on every run.
 """
 
 import unicodedata
 import wave
-import xml.etree.ElementTree as ET
-from pathlib import Path
-from xml.sax.saxutils import quoteattr
 
-from . import audio, common, draw, xmldata
+from .. import audio, common, draw
+from ..activity import Activity, Clip, Picture, Resource, localized_node, node
 
-FOLDER = common.DATA / "a_1_2_1"
-PICTURE_MANIFEST = common.MANIFESTS / "a_1_2_1_pictures.json"
-SPEECH_MANIFEST = common.MANIFESTS / "a_1_2_1_speech.json"
-CULTURES = ("es", "ca")
+CULTURES = common.CULTURES
 PICTURE_SIZE = 320
 # Silence between the letter's name and the word, in seconds.
 WORD_GAP = 0.2
@@ -156,42 +148,18 @@ def word_clip_path(word):
     return f"words/{slug(word)}"
 
 
-def _resource(tag, rid, paths, indent=4):
-    pad = " " * indent
-    lines = [f"{pad}<{tag} id={quoteattr(rid)}>"]
-    lines += xmldata.localized("path", paths, CULTURES, indent + 2)
-    lines.append(f"{pad}</{tag}>")
-    return lines
-
-
-def config_xml():
+def _resources(path_of, prefix=""):
+    """One resource per letter: its id is the prefix and the letter, its paths `path_of(name, word)`."""
     tables = {c: _by_letter(c) for c in CULTURES}
-    lines = [xmldata.HEADER + "<config>", "  <vars />", "  <paths />", "  <textures>"]
-    for letter in _resource_ids():
-        lines += _resource("texture", letter, {c: picture_path(tables[c][letter][1]) for c in CULTURES})
-    lines += ["  </textures>", "  <audios>"]
-    for letter in _resource_ids():
-        lines += _resource("audio", letter, {c: letter_clip_path(tables[c][letter][0]) for c in CULTURES})
-    for letter in _resource_ids():
-        lines += _resource("audio", f"word_{letter}", {c: word_clip_path(tables[c][letter][1]) for c in CULTURES})
-    lines.append("  </audios>")
+    return [Resource(prefix + letter, {c: path_of(*tables[c][letter][:2]) for c in CULTURES})
+            for letter in _resource_ids()]
+
+
+def abc_data():
+    """The board's letters and their example words, in board order, comma-separated."""
     alphabet = {c: ",".join(letter for letter, *_ in BOARDS[c]) for c in CULTURES}
     words = {c: ",".join(word for _, _, word, _ in BOARDS[c]) for c in CULTURES}
-    lines.append("  <abc_data>")
-    lines += xmldata.localized("alphabet", alphabet, CULTURES, 4)
-    lines += xmldata.localized("words", words, CULTURES, 4)
-    lines += ["  </abc_data>", "</config>"]
-    return "\n".join(lines) + "\n"
-
-
-def texts_xml():
-    return xmldata.texts_xml({
-        "default_culture": "es",
-        "cultures": list(CULTURES),
-        "groups": [{"id": "activity", "texts": [
-            {"id": "title", "es": "El abecedario", "ca": "L'abecedari"},
-        ]}],
-    })
+    return node("abc_data", localized_node("alphabet", alphabet), localized_node("words", words))
 
 
 # --- speech ---------------------------------------------------------------------------------------------
@@ -214,7 +182,6 @@ def _speak(culture, text, out_wav, lead=0.0):
 
 
 def _encode(wav, out_path):
-    Path(out_path).parent.mkdir(parents=True, exist_ok=True)
     common.run(["lame", "--quiet", *audio.SPEECH_LAME, str(wav), str(out_path)])
 
 
@@ -222,128 +189,65 @@ def _speech_key(culture, text, lead_text=None):
     return common.digest("a_1_2_1-speech-v1", audio.speech_key(culture, text), lead_text, WORD_GAP)
 
 
+def _make_speech(culture, text, lead_text):
+    """A clip of `text`; with `lead_text`, first as long a pause as that text spoken, and the gap."""
+
+    def make(out_path):
+        for tool in ("espeak-ng", "sox", "lame"):
+            common.require_tool(tool)
+        with common.TempDir() as tmp:
+            wav = tmp / "clip.wav"
+            lead = 0.0
+            if lead_text is not None:
+                _speak(culture, lead_text, tmp / "name.wav")
+                lead = _wav_seconds(tmp / "name.wav") + WORD_GAP
+            _speak(culture, text, wav, lead)
+            _encode(wav, out_path)
+
+    return make
+
+
 def clips():
-    """(culture, letter, kind, spoken text, the letter's name, output path) of every clip."""
+    """Every letter's name and example word spoken, in each culture."""
     out = []
     for culture in CULTURES:
-        base = FOLDER / "audios" / culture
         for letter, name, word, _ in entries(culture):
-            out.append((culture, letter, "letter", name, name, base / f"{letter_clip_path(name)}.mp3"))
-            out.append((culture, letter, "word", word, name, base / f"{word_clip_path(word)}.mp3"))
+            for kind, path, text, lead in (("letter", letter_clip_path(name), name, None),
+                                           ("word", word_clip_path(word), word, name)):
+                out.append(Clip(path, culture, "speech", _speech_key(culture, text, lead),
+                                _make_speech(culture, text, lead),
+                                fields={"letter": letter, "kind": kind, "text": text,
+                                        "voice": audio.SPEECH_VOICES[culture]}))
     return out
-
-
-def _make_speech(force):
-    for tool in ("espeak-ng", "sox", "lame"):
-        common.require_tool(tool)
-    cache = audio.ClipCache(SPEECH_MANIFEST)
-    made = 0
-    for culture, letter, kind, text, name, out in clips():
-        key = _speech_key(culture, text, name if kind == "word" else None)
-        if force or not cache.is_current(out, key):
-            with common.TempDir() as tmp:
-                wav = tmp / "clip.wav"
-                lead = 0.0
-                if kind == "word":
-                    _speak(culture, name, tmp / "name.wav")
-                    lead = _wav_seconds(tmp / "name.wav") + WORD_GAP
-                _speak(culture, text, wav, lead)
-                _encode(wav, out)
-            made += 1
-        cache.record(out, key, language=culture, letter=letter, kind=kind, text=text,
-                     voice=audio.SPEECH_VOICES[culture])
-    cache.save()
-    return len(cache.entries), made
 
 
 # --- pictures -------------------------------------------------------------------------------------------
 
 
-def pictures():
-    """(culture, letter, word, emoji, output path) of every picture."""
-    out = []
-    for culture in CULTURES:
-        base = FOLDER / "textures" / culture
-        for letter, _, word, emoji in entries(culture):
-            out.append((culture, letter, word, emoji, base / picture_path(word)))
-    return out
-
-
-def picture_png(emoji):
+def sticker(emoji):
     """The emoji with a white sticker edge, so it stands out on any background."""
     size = PICTURE_SIZE
     pic = draw.emoji(emoji, size - 24)
     pic = draw.outline_sticker(pic, 8)
-    return draw.png_bytes(draw.fit(pic, size, size))
+    return draw.fit(pic, size, size)
 
 
-def _make_pictures():
-    changed = 0
-    for _, _, _, emoji, out in pictures():
-        changed += common.write_bytes_if_changed(out, picture_png(emoji))
-    return changed
+def pictures():
+    """Every example word's picture, in each culture."""
+    return [Picture(picture_path(word), sticker, (emoji,), cultures=(culture,),
+                    fields={"letter": letter, "word": word, "emoji": emoji})
+            for culture in CULTURES for letter, _, word, emoji in entries(culture)]
 
 
-def _remove_strays():
-    """Pictures and clips the tables no longer name go, so the folder holds only what config.xml lists."""
-    wanted = {Path(p[-1]) for p in pictures()} | {Path(c[-1]) for c in clips()}
-    removed = 0
-    for kind in ("textures", "audios"):
-        for f in sorted((FOLDER / kind).rglob("*")):
-            if f.is_file() and f.name != "help.mp3" and f not in wanted:
-                f.unlink()
-                removed += 1
-    return removed
-
-
-def _manifest():
-    entries_ = [{"path": common.rel(out), "language": culture, "letter": letter, "word": word,
-                 "emoji": emoji, "size": f"{PICTURE_SIZE}x{PICTURE_SIZE}"}
-                for culture, letter, word, emoji, out in pictures()]
-    common.write_json(PICTURE_MANIFEST, entries_)
-
-
-def generate(stages=("xml", "pictures", "speech"), only=None, force=False):
-    """The stages asked for; with `only` (a sprite name prefix) the pictures only when it names this
-    activity ("a_1_2_1")."""
+def describe():
     check_tables()
-    if only and not "a_1_2_1".startswith(only) and not only.startswith("a_1_2_1"):
-        stages = [s for s in stages if s != "pictures"]
-    if "xml" in stages:
-        changed = common.write_text_if_changed(FOLDER / "xmls" / "config.xml", config_xml())
-        changed += common.write_text_if_changed(FOLDER / "xmls" / "texts.xml", texts_xml())
-        common.log(f"a_1_2_1: config and texts, {changed} written")
-    if "pictures" in stages:
-        changed = _make_pictures()
-        _manifest()
-        common.log(f"a_1_2_1: {len(pictures())} pictures, {changed} written")
-    if "speech" in stages:
-        count, made = _make_speech(force)
-        common.log(f"a_1_2_1: {count} spoken clips, {made} made")
-    if "pictures" in stages and "speech" in stages:
-        removed = _remove_strays()
-        if removed:
-            common.log(f"a_1_2_1: {removed} files no longer listed removed")
-    if all(stage in stages for stage in ("xml", "pictures", "speech")):
-        check()
-
-
-def check():
-    """Every file that config.xml names is there, in both languages, and the alphabet pairs up."""
-    root = ET.parse(FOLDER / "xmls" / "config.xml").getroot()
-    missing = []
-    for kind, folder, suffix in (("texture", "textures", ""), ("audio", "audios", ".mp3")):
-        for resource in root.iter(kind):
-            for culture in CULTURES:
-                path = FOLDER / folder / culture / (resource.find("path").findtext(culture) + suffix)
-                if not path.is_file() or path.stat().st_size == 0:
-                    missing.append(common.rel(path))
-    if missing:
-        raise common.GeneratorError(f"a_1_2_1: config.xml names missing files: {missing}")
-    abc = root.find("abc_data")
-    for culture in CULTURES:
-        letters = abc.find("alphabet").findtext(culture).split(",")
-        words = abc.find("words").findtext(culture).split(",")
-        if len(letters) != len(words):
-            raise common.GeneratorError(f"a_1_2_1 {culture}: {len(letters)} letters but {len(words)} words")
-    common.log("a_1_2_1: check of config.xml and its files done")
+    return Activity(
+        folder="a_1_2_1",
+        textures=_resources(lambda name, word: picture_path(word)),
+        audios=(_resources(lambda name, word: letter_clip_path(name))
+                + _resources(lambda name, word: word_clip_path(word), prefix="word_")),
+        texts=[{"id": "activity", "texts": [{"id": "title", "es": "El abecedario", "ca": "L'abecedari"}]}],
+        custom=[abc_data()],
+        pictures=pictures(),
+        clips=clips(),
+    )

@@ -8,7 +8,6 @@ from . import common
 
 REAL = common.CONTENT / "activities.json"
 PLACEHOLDER = common.CONTENT / "activities.placeholder.json"
-CULTURES = ("es", "ca")
 CATEGORY_ICON = {1: "\U0001F524", 2: "\U0001F522", 3: "\U0001F3B5", 4: "\U0001F9E9", 5: "\U0001F938",
                  6: "\U0001F60A", 7: "\U0001F3A8", 8: "\U0001F404"}
 
@@ -32,7 +31,7 @@ def _check(entry):
     if not isinstance(entry.get("icon"), str) or not entry["icon"]:
         raise common.GeneratorError(f"{where}: no icon emoji")
     for field in ("title", "instructions"):
-        for c in CULTURES:
+        for c in common.CULTURES:
             if not isinstance(entry.get(field), dict) or not str(entry[field].get(c, "")).strip():
                 raise common.GeneratorError(f"{where}: no {field} in {c}")
 

@@ -7,16 +7,12 @@ difficulty tiles (one to three stars), the level sheep's happy frames, and the s
 right and wrong sounds. Both languages get the same pictures and sounds.
 """
 
-from pathlib import Path
-
 from PIL import Image, ImageDraw, ImageFilter
 
-from . import audio, common, sheep, sounds
-from . import draw as D
-from .xmldata import HEADER, cdata
+from .. import audio, common, sheep, sounds
+from .. import draw as D
+from ..activity import Activity, Clip, Picture, Resource
 
-FOLDER = "a_2_1_1"
-CULTURES = ("es", "ca")
 LEVEL = 1  # the activity's level: its sheep is Quelvina
 
 # Difficulty n may use the first LIMITS[n - 1] pages; the notebooks hold as many pages as the largest.
@@ -141,39 +137,21 @@ def _difficulty_tile(difficulty):
 
 
 def pictures():
-    """{path below the language folder: picture builder} for every picture of the activity."""
-    out = {}
+    """Every picture, the same in both languages."""
+    out = []
     for n in range(NOTEBOOKS):
         for number in range(1, PAGES + 1):
-            out[f"notebooks/{n + 1}/{number}.png"] = (_notebook_page, n, number)
+            out.append(Picture(f"notebooks/{n + 1}/{number}.png", _notebook_page, (n, number),
+                               fields={"notebook": n + 1, "number": number}))
     for difficulty in range(1, len(LIMITS) + 1):
-        out[f"difficulty/{difficulty}.png"] = (_difficulty_tile, difficulty)
+        out.append(Picture(f"difficulty/{difficulty}.png", _difficulty_tile, (difficulty,),
+                           fields={"difficulty": difficulty}))
     table = sheep.ANIMATIONS[SHEEP_ANIMATION]
+    s = sheep.by_level(LEVEL)
     for i, f in enumerate(table, start=1):
-        out[f"sheep/{SHEEP_ANIMATION}_{i:02d}.png"] = (sheep.frame, sheep.by_level(LEVEL), SHEEP_SIZE, *f)
+        out.append(Picture(f"sheep/{SHEEP_ANIMATION}_{i:02d}.png", sheep.frame, (s, SHEEP_SIZE, *f),
+                           fields={"sheep": s.name, "animation": SHEEP_ANIMATION, "frame": i}))
     return out
-
-
-def config_xml():
-    lines = [HEADER + "<config>", "  <vars>", f'    <var name="numberlevels">{len(LIMITS)}</var>']
-    lines += [f'    <var name="{n}">{limit}</var>' for n, limit in enumerate(LIMITS, start=1)]
-    lines += ["  </vars>", "  <paths>", "  </paths>", "  <textures>", "  </textures>", "  <audios>",
-              '    <audio id="1">', "      <path>"]
-    lines += [f"        <{c}>{cdata('page')}</{c}>" for c in CULTURES]
-    lines += ["      </path>", "    </audio>", "  </audios>", "</config>"]
-    return "\n".join(lines) + "\n"
-
-
-def texts_xml():
-    """No texts are asked for: the document has the cultures and no group."""
-    lines = [HEADER + "<data>", f"  <default_culture>{CULTURES[0]}</default_culture>", "  <available_cultures>"]
-    lines += [f"    <culture>{c}</culture>" for c in CULTURES]
-    lines += ["  </available_cultures>", "  <text_groups>", "  </text_groups>", "</data>"]
-    return "\n".join(lines) + "\n"
-
-
-def _page_key():
-    return common.digest("page-v1", audio.SOX_GLOBAL, PAGE_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
 
 
 def _make_page(out_path):
@@ -183,65 +161,33 @@ def _make_page(out_path):
         raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
         common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *PAGE_SOX])
         audio._tidy(raw, tidy)
-        Path(out_path).parent.mkdir(parents=True, exist_ok=True)
         audio._encode(tidy, out_path, audio.SOUND_LAME)
 
 
-def _clips(folder, cache, force):
-    made = 0
-    for language in CULTURES:
-        base = folder / "audios" / language
-        out = base / "page.mp3"
-        key = _page_key()
-        if force or not cache.is_current(out, key):
-            _make_page(out)
-            made += 1
-        cache.record(out, key, sound="page", description="a page turns: a swish of filtered noise")
+def _make_effect(effect):
+    return lambda out_path: audio.make_sound(sounds.EFFECTS[effect](), out_path)
+
+
+def clips():
+    """The page turn and the shared effects, in each culture."""
+    out = []
+    page_key = common.digest("page-v1", audio.SOX_GLOBAL, PAGE_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+    for culture in common.CULTURES:
+        out.append(Clip("page", culture, "sounds", page_key, _make_page,
+                        fields={"sound": "page", "description": "a page turns: a swish of filtered noise"}))
         for name, effect in SHARED_EFFECTS.items():
             song = sounds.EFFECTS[effect]()
-            out = base / f"{name}.mp3"
-            key = audio.sound_key(song)
-            if force or not cache.is_current(out, key):
-                audio.make_sound(song, out)
-                made += 1
-            cache.record(out, key, sound=name, description=sounds.DESCRIPTIONS[effect],
-                         seconds=round(song.length_seconds(), 2))
-    return made
+            out.append(Clip(name, culture, "sounds", audio.sound_key(song), _make_effect(effect),
+                            fields={"sound": name, "description": sounds.DESCRIPTIONS[effect],
+                                    "seconds": round(song.length_seconds(), 2)}))
+    return out
 
 
-def _png(job):
-    builder, *args = job
-    return D.png_bytes(builder(*args))
-
-
-def wanted(stages, only):
-    return only is None or FOLDER.startswith(only) or only.startswith(FOLDER)
-
-
-def generate(stages, only=None, force=False):
-    """Writes the activity's files for the stages asked (xml, pictures, sounds); `only` names a prefix
-    of the activity folder ("a_2_1_1", "a_2_") for it to run."""
-    if not wanted(stages, only):
-        return
-    folder = common.DATA / FOLDER
-    changed = 0
-    if "xml" in stages:
-        changed += common.write_text_if_changed(folder / "xmls" / "config.xml", config_xml())
-        changed += common.write_text_if_changed(folder / "xmls" / "texts.xml", texts_xml())
-    if "pictures" in stages:
-        pics = pictures()
-        for name in sorted(pics):
-            data = _png(pics[name])
-            for language in CULTURES:
-                changed += common.write_bytes_if_changed(folder / "textures" / language / name, data)
-        known = {f"{language}/{name}" for language in CULTURES for name in pics}
-        for f in sorted((folder / "textures").rglob("*.png")):
-            if f.relative_to(folder / "textures").as_posix() not in known:
-                f.unlink()
-                changed += 1
-    made = 0
-    if "sounds" in stages:
-        cache = audio.ClipCache(common.MANIFESTS / f"{FOLDER}_sounds.json")
-        made = _clips(folder, cache, force)
-        cache.save()
-    common.log(f"{FOLDER}: {changed} files written, {made} clips made")
+def describe():
+    return Activity(
+        folder="a_2_1_1",
+        vars=[("numberlevels", len(LIMITS))] + [(str(n), limit) for n, limit in enumerate(LIMITS, start=1)],
+        audios=[Resource.same("1", "page")],
+        pictures=pictures(),
+        clips=clips(),
+    )

@@ -181,7 +181,7 @@ Atlas Atlas::Load(const std::filesystem::path& folder) {
     std::string name = file.lexically_relative(folder).generic_string();
     name.resize(name.size() - std::string_view(".png").size());
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file);
-    std::optional<Image> image = bytes ? Image::Decode(*bytes) : std::nullopt;
+    std::optional<Image> image = bytes ? Image::Decode(*bytes, file.string()) : std::nullopt;
     if (!image) {
       log::Warning("Atlas '" + label + "' skips sprite '" + name + "': its file cannot be read as a picture");
       continue;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/log/log.h"
 
@@ -30,48 +31,80 @@ Encoding Sniff(std::span<const std::uint8_t> bytes) {
   return Encoding::Unknown;
 }
 
-int ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
-  int value = 0;
+std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
   for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
   return value;
 }
 
 struct Size {
-  int width;
-  int height;
+  std::uint32_t width;
+  std::uint32_t height;
 };
 
-// The size the header announces, read before decoding so that an absurd one is refused
-// before any library allocates for it. None when it cannot be found; the decoder then decides.
-std::optional<Size> PeekSize(Encoding encoding, std::span<const std::uint8_t> bytes) {
-  if (encoding == Encoding::Png) {
-    // Signature, then the IHDR chunk: length, "IHDR", width and height as 32-bit big endian.
-    if (bytes.size() < 24) return std::nullopt;
-    const unsigned w = static_cast<unsigned>(ReadBigEndian(bytes, 16, 2)) << 16 | ReadBigEndian(bytes, 18, 2);
-    const unsigned h = static_cast<unsigned>(ReadBigEndian(bytes, 20, 2)) << 16 | ReadBigEndian(bytes, 22, 2);
-    return Size{static_cast<int>(std::min<unsigned>(w, INT_MAX)),
-                static_cast<int>(std::min<unsigned>(h, INT_MAX))};
+// What the header announces (when it was found), and why the picture is refused before any decoder
+// sees it (empty when it is not).
+struct Announced {
+  std::optional<Size> size;
+  std::string fault;
+};
+
+// The PNG decoder reads on past the end of the data without noticing: a chunk whose length runs past
+// the end makes it loop for ever. So the chunk structure is walked first: the IHDR chunk comes first,
+// every chunk lies whole inside the data, and the walk reaches IEND.
+Announced PeekPng(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around the data
+  constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFF;
+  std::optional<Size> size;
+  std::size_t at = kSignature;
+  // A chunk whose length and type are there is judged by its length; fewer bytes end the walk.
+  while (bytes.size() - at >= 8) {
+    const std::uint32_t length = ReadBigEndian(bytes, at, 4);
+    const std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+    if (!size && (type != "IHDR" || length != 13))
+      return {std::nullopt, "it does not begin with its header chunk"};
+    if (length > kMaxChunkLength || std::uint64_t{length} + kChunkFrame > bytes.size() - at) {
+      return {size, "a chunk runs past the end of the data"};
+    }
+    if (!size) {
+      size = Size{ReadBigEndian(bytes, at + 8, 4), ReadBigEndian(bytes, at + 12, 4)};
+    }
+    if (type == "IEND") return {size, ""};
+    at += kChunkFrame + length;
   }
-  // JPEG: walk the marker segments to the first start-of-frame.
+  return {size, size ? "the data ends before the last chunk" : "the data ends before the header"};
+}
+
+// JPEG: the marker segments up to the first start-of-frame, which holds the size. Without one no
+// decoder may guess what the data is.
+Announced PeekJpeg(std::span<const std::uint8_t> bytes) {
   std::size_t at = 2;
-  while (at + 4 <= bytes.size()) {
-    if (bytes[at] != 0xFF) return std::nullopt;
+  while (at + 2 <= bytes.size()) {
+    if (bytes[at] != 0xFF) return {std::nullopt, "a marker is missing before the frame header"};
     const std::uint8_t marker = bytes[at + 1];
-    if (marker == 0xFF) {
+    if (marker == 0xFF) {  // fill byte
       ++at;
       continue;
     }
-    const int length = ReadBigEndian(bytes, at + 2, 2);
+    // Markers without a length: restarts, a second start of image, the temporary marker.
+    if ((marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      at += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) break;  // end of image, or scan data before any frame
+    if (at + 4 > bytes.size()) break;
+    const std::uint32_t length = ReadBigEndian(bytes, at + 2, 2);
     const bool startOfFrame =
         marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startOfFrame) {
-      if (at + 9 > bytes.size()) return std::nullopt;
-      return Size{ReadBigEndian(bytes, at + 7, 2), ReadBigEndian(bytes, at + 5, 2)};
+      if (length < 8 || at + 9 > bytes.size()) break;
+      return {Size{ReadBigEndian(bytes, at + 7, 2), ReadBigEndian(bytes, at + 5, 2)}, ""};
     }
-    if (length < 2) return std::nullopt;
-    at += 2 + static_cast<std::size_t>(length);
+    if (length < 2) return {std::nullopt, "a segment has a length of less than two bytes"};
+    at += 2 + length;
   }
-  return std::nullopt;
+  return {std::nullopt, "there is no frame header"};
 }
 
 Uint32 SdlFormat(PixelFormat format) {
@@ -339,34 +372,57 @@ Image Image::Converted(PixelFormat format) const {
   return out;
 }
 
-std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::string_view name) {
+  const std::string what = name.empty() ? std::string() : " '" + std::string(name) + "'";
   const Encoding encoding = Sniff(bytes);
   if (encoding == Encoding::Unknown) {
-    log::Warning("Cannot decode a picture: the data is neither PNG nor JPEG");
+    log::Warning("Cannot decode a picture" + what + ": the data is neither PNG nor JPEG");
     return std::nullopt;
   }
-  const char* name = encoding == Encoding::Png ? "PNG" : "JPEG";
-  const std::optional<Size> announced = PeekSize(encoding, bytes);
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX) ||
-      (announced && (announced->width > kMaxDecodedSide || announced->height > kMaxDecodedSide))) {
-    log::Warning(std::string("Cannot decode a ") + name + " picture: it is too large");
+  const std::string refusal = std::string("Cannot decode a ") + (encoding == Encoding::Png ? "PNG" : "JPEG") +
+                              " picture" + what + ": ";
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    log::Warning(refusal + "it is too large");
+    return std::nullopt;
+  }
+  const Announced announced = encoding == Encoding::Png ? PeekPng(bytes) : PeekJpeg(bytes);
+  const std::uint32_t width = announced.size ? announced.size->width : 0;
+  const std::uint32_t height = announced.size ? announced.size->height : 0;
+  if (width > static_cast<std::uint32_t>(kMaxDecodedSide) ||
+      height > static_cast<std::uint32_t>(kMaxDecodedSide) ||
+      static_cast<std::uint64_t>(width) * height > static_cast<std::uint64_t>(kMaxDecodedPixels)) {
+    log::Warning(refusal + "it is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels)");
+    return std::nullopt;
+  }
+  if (!announced.fault.empty()) {
+    log::Warning(refusal + announced.fault);
+    return std::nullopt;
+  }
+  if (width == 0 || height == 0) {
+    log::Warning(refusal + "its header announces no pixels");
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr decoded(rw != nullptr ? IMG_LoadTyped_RW(rw, 1, encoding == Encoding::Png ? "PNG" : "JPG")
-                                   : nullptr);
+  // The format's own loader: the generic one would look at the content again and might hand it to
+  // a decoder of another format.
+  SurfacePtr decoded(rw == nullptr               ? nullptr
+                     : encoding == Encoding::Png ? IMG_LoadPNG_RW(rw)
+                                                 : IMG_LoadJPG_RW(rw));
+  if (rw != nullptr) SDL_RWclose(rw);
   if (!decoded) {
-    log::Warning(std::string("Cannot decode a ") + name + " picture: " + SDL_GetError());
+    log::Warning(refusal + SDL_GetError());
     return std::nullopt;
   }
-  if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxDecodedSide || decoded->h > kMaxDecodedSide) {
-    log::Warning(std::string("Cannot decode a ") + name + " picture: it is too large");
+  if (decoded->w <= 0 || decoded->h <= 0 || static_cast<std::uint32_t>(decoded->w) != width ||
+      static_cast<std::uint32_t>(decoded->h) != height) {
+    log::Warning(refusal + "the decoded size differs from its header");
     return std::nullopt;
   }
   // Converting also turns a palette's transparent entry into alpha 0.
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
-    log::Warning(std::string("Cannot decode a ") + name + " picture: " + SDL_GetError());
+    log::Warning(refusal + SDL_GetError());
     return std::nullopt;
   }
   Image image(rgba->w, rgba->h, PixelFormat::RGBA32);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,9 +36,11 @@ struct PixelRect {
 
 class Image {
  public:
-  // Decoded pictures larger than this on either side are refused, so a hostile header
-  // cannot ask for gigabytes.
+  // Decoded pictures wider or taller than this, or with more pixels in all than kMaxDecodedPixels
+  // (64 MB as RGBA), are refused before decoding, so a hostile header cannot ask for gigabytes.
+  // The game's largest picture is a 1024 x 576 background.
   static constexpr int kMaxDecodedSide = 16384;
+  static constexpr int kMaxDecodedPixels = 4096 * 4096;
 
   Image();
   // Every byte zero: transparent black, or black for RGB24. A size of zero or less on
@@ -52,9 +55,10 @@ class Image {
   ~Image() = default;
 
   // PNG or JPEG, told apart by their first bytes whatever the file was called; the result is
-  // always RGBA32 (JPEG gets alpha 255). Anything else, or a damaged picture, gives none and
-  // logs a warning.
-  static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
+  // always RGBA32 (JPEG gets alpha 255). Anything else, a damaged picture (a PNG whose chunks do
+  // not lie whole inside the data, a JPEG without a frame header) or one over the size limits
+  // gives none at once and logs a warning naming `name` (the file) when given.
+  static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string_view name = {});
 
   int Width() const { return width_; }
   int Height() const { return height_; }

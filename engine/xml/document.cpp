@@ -28,6 +28,27 @@ std::string Where(std::string_view text, std::ptrdiff_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The depth of the deepest element, counted without recursion.
+int Depth(const pugi::xml_node& root) {
+  int deepest = 0;
+  int depth = 0;
+  pugi::xml_node at = root.first_child();
+  while (at && at != root) {
+    if (at.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+    if (at.first_child()) {
+      at = at.first_child();
+      ++depth;
+      continue;
+    }
+    while (at != root && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at != root) at = at.next_sibling();
+  }
+  return deepest;
+}
+
 }  // namespace
 
 Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
@@ -59,6 +80,10 @@ Result<Document> Document::Parse(std::string_view text) {
     }
   }
   if (roots == 0) return Result<Document>::Failure("XML document without a root element");
+  if (Depth(*document.doc_) > kMaxDepth) {
+    return Result<Document>::Failure("XML document nested deeper than " + std::to_string(kMaxDepth) +
+                                     " elements");
+  }
   if (roots > 1) return Result<Document>::Failure("XML document with more than one root element");
   return Result<Document>::Success(std::move(document));
 }

@@ -19,11 +19,15 @@ namespace engine::xml {
 
 class Document {
  public:
+  // Far deeper than any data file of the game (they nest a handful of levels).
+  static constexpr int kMaxDepth = 256;
+
   // Elements, attributes, text, CDATA, comments (skipped), the five predefined entities and numeric
   // character references. UTF-8, or UTF-16 with its byte-order mark. Fails on malformed markup, on a
   // document without exactly one root element or with text beside it, and on any <!DOCTYPE>: a
   // document type could declare entities, and those are not expanded (an undeclared "&name;" is kept
-  // as it was written).
+  // as it was written). Fails on elements nested deeper than kMaxDepth, so that no reader above
+  // can be taken deeper than that.
   static Result<Document> Parse(std::string_view text);
   static Result<Document> Parse(std::span<const std::uint8_t> bytes);
 

@@ -12,13 +12,17 @@ bool IsText(const pugi::xml_node& node) {
   return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
+// Walks the subtree in document order without recursion, so no nesting can exhaust the stack.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (IsText(child)) {
-      out += child.value();
-    } else if (child.type() == pugi::node_element) {
-      AppendInnerText(child, out);
+  pugi::xml_node at = node.first_child();
+  while (at && at != node) {
+    if (IsText(at)) out += at.value();
+    if (at.type() == pugi::node_element && at.first_child()) {
+      at = at.first_child();
+      continue;
     }
+    while (at != node && !at.next_sibling()) at = at.parent();
+    if (at != node) at = at.next_sibling();
   }
 }
 

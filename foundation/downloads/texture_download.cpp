@@ -40,7 +40,7 @@ void TextureDownload::Destroy() {
 void TextureDownload::DownloadCompleted() {
   const auto bytes = Bytes();
   std::optional<engine::Image> image;
-  if (bytes) image = engine::Image::Decode(*bytes);
+  if (bytes) image = engine::Image::Decode(*bytes, Uri().ToString());
   if (!image) {
     DownloadError("The response is not a PNG or JPEG picture");
     ReleaseRequest();

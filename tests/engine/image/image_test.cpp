@@ -303,6 +303,100 @@ TEST(ImageCodec, BadBytesGiveNoneAndAWarning) {
   }
 }
 
+// The signature and header chunk of a real PNG, with the size its header announces changed. The
+// decoder never sees these bytes, so the header's checksum need not match.
+std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
+  const std::vector<std::uint8_t> png = engine::EncodePng(Gradient(8, 8, PixelFormat::RGBA32));
+  std::vector<std::uint8_t> out(png.begin(), png.begin() + 33);
+  for (int i = 0; i < 4; ++i) {
+    out[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    out[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  return out;
+}
+
+void Append(std::vector<std::uint8_t>& bytes, std::string_view text) {
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+// A chunk of `length` bytes of zeros with a zero checksum.
+void AppendChunk(std::vector<std::uint8_t>& bytes, std::string_view type, std::uint32_t length) {
+  for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(length >> shift));
+  Append(bytes, type);
+  bytes.insert(bytes.end(), length + 4, 0);
+}
+
+TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedBeforeDecoding) {
+  // The signature, the header, then a text chunk whose length says more bytes than follow: 44 bytes
+  // in all. The PNG decoder alone loops for ever on it.
+  std::vector<std::uint8_t> chunkPastTheEnd = PngHeader(8, 8);
+  for (std::uint8_t b : {0x00, 0x00, 0x10, 0x00}) chunkPastTheEnd.push_back(b);
+  Append(chunkPastTheEnd, "tEXtab");
+  chunkPastTheEnd.push_back(0);
+  ASSERT_EQ(chunkPastTheEnd.size(), 44u);
+
+  auto wholePng = [](std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> bytes = PngHeader(width, height);
+    AppendChunk(bytes, "IDAT", 16);
+    AppendChunk(bytes, "IEND", 0);
+    return bytes;
+  };
+  std::vector<std::uint8_t> noHeaderFirst = PngHeader(8, 8);
+  noHeaderFirst.resize(8);
+  AppendChunk(noHeaderFirst, "tEXt", 4);
+  AppendChunk(noHeaderFirst, "IEND", 0);
+
+  // JPEG magic bytes in front of a drawing in another format: no frame header, so no size to check.
+  std::vector<std::uint8_t> drawingBehindJpegMagic = {0xFF, 0xD8, 0xFF};
+  Append(drawingBehindJpegMagic,
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"46000\" height=\"46000\"><rect width=\"46000\" "
+         "height=\"46000\"/></svg>");
+  // A start-of-frame segment announcing 5000 x 5000 pixels.
+  const std::vector<std::uint8_t> largeJpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x13,
+                                               0x88, 0x13, 0x88, 0x03, 0x01, 0x22, 0x00, 0x02,
+                                               0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a chunk longer than the data", chunkPastTheEnd,
+       "Cannot decode a PNG picture 'pictures/x.png': a chunk runs past the end of the data"},
+      {"no end chunk", PngHeader(8, 8),
+       "Cannot decode a PNG picture 'pictures/x.png': the data ends before the last chunk"},
+      {"no header chunk first", noHeaderFirst,
+       "Cannot decode a PNG picture 'pictures/x.png': it does not begin with its header chunk"},
+      {"16384 x 16384", wholePng(16384, 16384),
+       "Cannot decode a PNG picture 'pictures/x.png': it is too large (16384 x 16384 pixels)"},
+      {"just over the pixel budget", wholePng(4097, 4096),
+       "Cannot decode a PNG picture 'pictures/x.png': it is too large (4097 x 4096 pixels)"},
+      {"too wide", wholePng(16385, 1),
+       "Cannot decode a PNG picture 'pictures/x.png': it is too large (16385 x 1 pixels)"},
+      {"no pixels", wholePng(0, 8),
+       "Cannot decode a PNG picture 'pictures/x.png': its header announces no pixels"},
+      {"a drawing behind JPEG magic", drawingBehindJpegMagic,
+       "Cannot decode a JPEG picture 'pictures/x.png': there is no frame header"},
+      {"5000 x 5000 JPEG", largeJpeg,
+       "Cannot decode a JPEG picture 'pictures/x.png': it is too large (5000 x 5000 pixels)"},
+  };
+  for (const Case& c : cases) {
+    engine::log::Capture capture;
+    EXPECT_FALSE(Image::Decode(c.bytes, "pictures/x.png").has_value()) << c.what;
+    EXPECT_EQ(capture.Count(engine::log::Level::Warning), 1) << c.what;
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, c.message)) << c.what;
+  }
+}
+
+TEST(ImageCodec, APictureAsWideAsAllowedDecodesWhenItsPixelsFitTheBudget) {
+  const Image strip = Gradient(Image::kMaxDecodedSide, 2, PixelFormat::RGBA32);
+  const std::optional<Image> decoded = Image::Decode(engine::EncodePng(strip));
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->Width(), Image::kMaxDecodedSide);
+  EXPECT_EQ(decoded->GetPixel(9000, 1), strip.GetPixel(9000, 1));
+}
+
 TEST(ImageCodec, EncodingAnEmptyImageFailsWithAnError) {
   engine::log::Capture capture;
   EXPECT_TRUE(engine::EncodePng(Image()).empty());

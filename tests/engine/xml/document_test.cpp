@@ -72,6 +72,41 @@ TEST(XmlDocument, FailuresComeBackAsResults) {
   }
 }
 
+// `depth` elements, each inside the one before, the innermost holding "x".
+std::string Nested(int depth, const std::string& name = "t") {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(depth) * (2 * name.size() + 5) + 1);
+  for (int i = 0; i < depth; ++i) text += "<" + name + ">";
+  text += "x";
+  for (int i = 0; i < depth; ++i) text += "</" + name + ">";
+  return text;
+}
+
+TEST(XmlDocument, NestingIsLimitedSoThatNoReaderRunsOutOfStack) {
+  // A localised title nested 88000 levels deep in a listing (some 600 KB) once took the app down.
+  const std::string listing = "<data><category>1</category><title>" + Nested(88000, "es") + "</title></data>";
+  const auto deep = Document::Parse(listing);
+  ASSERT_FALSE(deep.Ok());
+  EXPECT_EQ(deep.Error(), "XML document nested deeper than 256 elements");
+
+  const auto atTheLimit = Document::Parse(Nested(Document::kMaxDepth));
+  ASSERT_TRUE(atTheLimit.Ok()) << atTheLimit.Error();
+  EXPECT_EQ(atTheLimit->Root().InnerText(), "x");
+  EXPECT_FALSE(Document::Parse(Nested(Document::kMaxDepth + 1)).Ok());
+  // Siblings count once, whatever their number.
+  std::string wide = "<a>";
+  for (int i = 0; i < 10000; ++i) wide += "<b><c/></b>";
+  EXPECT_TRUE(Document::Parse(wide + "</a>").Ok());
+}
+
+TEST(XmlDocument, InnerTextJoinsEveryDepthInDocumentOrder) {
+  const auto doc = Document::Parse("<a>1<b>2<c>3</c><!--no-->4</b><d/>5<e><f><g>6</g></f></e>7</a>");
+  ASSERT_TRUE(doc.Ok()) << doc.Error();
+  EXPECT_EQ(doc->Root().InnerText(), "1234567");
+  EXPECT_EQ(doc->Root().Child("b")->InnerText(), "234");
+  EXPECT_EQ(doc->Root().Child("d")->InnerText(), "");
+}
+
 TEST(XmlDocument, AnUndeclaredEntityIsKeptAsWritten) {
   const auto doc = Document::Parse("<a>&nbsp;x</a>");
   ASSERT_TRUE(doc.Ok()) << doc.Error();

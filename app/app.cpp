@@ -41,12 +41,11 @@ int RunApp(const AppOptions& options) {
   }
   std::optional<ParsedScript> script;
   if (scripted) {
-    auto text = ReadFile(options.scriptFile);
-    if (!text) {
-      engine::log::Error("Cannot read the script '" + options.scriptFile + "'");
+    script = LoadScript(options.scriptFile, ReadFile);
+    if (!script->error.empty()) {
+      engine::log::Error("The script cannot run: " + script->error);
       return 1;
     }
-    script = ParseScript(*text);
   }
 
   engine::Paths::SetShippedDataFolder(options.dataFolder);

@@ -145,13 +145,13 @@ Mixer::~Mixer() {
   }
 }
 
-void Mixer::Lock() {
+void Mixer::Lock() const {
   if (device_ != nullptr) {
     device_->Lock();
   }
 }
 
-void Mixer::Unlock() {
+void Mixer::Unlock() const {
   if (device_ != nullptr) {
     device_->Unlock();
   }
@@ -547,6 +547,50 @@ void Mixer::Commit() {
   releasedSlots_.clear();
   mixedFramesSeen_ = mixedFrames_;
   Unlock();
+}
+
+std::vector<SoundingVoice> Mixer::Sounding() const {
+  const auto seconds = [](std::uint64_t position) {
+    return (static_cast<double>(position >> 32) +
+            static_cast<double>(position & kFracMask) / static_cast<double>(kOne)) /
+           kFrequency;
+  };
+  std::vector<SoundingVoice> out;
+  Lock();
+  for (std::uint32_t i = 0; i < voices_.size(); ++i) {
+    const Voice& voice = voices_[i];
+    if (voice.generation == 0 || voice.state != State::Playing || voice.pcm == nullptr) {
+      continue;
+    }
+    std::string name;
+    if (i < sources_.size()) {
+      const Source& source = sources_[i];
+      name = source.heardName;
+      if (name.empty() && source.alive && source.generation == voice.generation) {
+        if (const auto clip = source.clip.lock()) {
+          name = clip->Name();
+        }
+      }
+    }
+    out.push_back(
+        {VoiceId{i, voice.generation}, false, std::move(name), seconds(voice.position), voice.gain});
+  }
+  for (const OneShot& shot : oneShots_) {
+    const Voice* voice = shot.index < voices_.size() ? &voices_[shot.index] : nullptr;
+    if (shot.finished || voice == nullptr || voice->generation != shot.generation || voice->oneShotsPaused) {
+      continue;
+    }
+    std::string name = shot.name;
+    if (name.empty()) {
+      if (const auto clip = shot.clip.lock()) {
+        name = clip->Name();
+      }
+    }
+    out.push_back({VoiceId{shot.index, shot.generation}, true, std::move(name), seconds(shot.position),
+                   voice->gain * shot.scale});
+  }
+  Unlock();
+  return out;
 }
 
 void Mixer::Mix(float* out, int frames) {

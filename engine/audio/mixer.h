@@ -36,6 +36,15 @@ struct VoiceEvent {
   double Seconds() const { return static_cast<double>(frame) / AudioClip::kFrequency; }
 };
 
+// A voice heard at the last Commit() or ReadBack(), as Mixer::Sounding() lists it.
+struct SoundingVoice {
+  VoiceId voice;
+  bool oneShot;
+  std::string clipName;
+  double seconds;  // play position in clip time
+  float gain;      // as heard: volume × master volume (× one-shot scale), 0 when muted
+};
+
 // Game-side calls (everything but Mix) belong to the game thread. Mix() belongs to the device,
 // which may call it from the platform's audio thread; it touches only the mixing side, which
 // Commit() and ReadBack() update while the device's lock is held.
@@ -106,6 +115,11 @@ class Mixer {
 
   // Mixes frames of interleaved stereo into out (kChannels × frames floats), overwriting it.
   void Mix(float* out, int frames);
+
+  // Every voice playing on the mixing side (muted ones too, at gain 0) and every one-shot of a voice
+  // that is not paused: voices by index, then one-shots in order of start. Clip names are those of
+  // the events. For tests and tools; it changes nothing.
+  std::vector<SoundingVoice> Sounding() const;
 
   // Frames mixed so far, as of the last Commit() or ReadBack().
   std::int64_t MixedFrames() const { return mixedFramesSeen_; }
@@ -179,8 +193,9 @@ class Mixer {
   void ReadBackLocked();
   void StopOneShotsOf(std::uint32_t index, std::uint32_t generation);
   void MixBlock(float* out, int frames);
-  void Lock();
-  void Unlock();
+  // Const, since a reader too must keep the mixing thread out; the lock is the device's.
+  void Lock() const;
+  void Unlock() const;
 
   std::vector<Source> sources_;
   std::vector<std::uint32_t> freeSlots_;

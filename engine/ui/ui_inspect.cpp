@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_label.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_system.h"
 
@@ -23,6 +25,45 @@ const UICamera* CameraFor(const Object& object) {
     if (c != nullptr && !c->CullsLayer(object.layer)) return camera;
   }
   return nullptr;
+}
+
+// The alpha under which a widget counts as not drawn, as the UI's raycast takes it.
+constexpr float kVisibleAlpha = 0.001f;
+
+bool UnderSwitchedOffPanel(const Object& object) {
+  for (const Object* o = &object; o != nullptr; o = o->parent()) {
+    if (const auto* panel = o->GetComponent<UIPanel>(); panel != nullptr && !panel->enabled()) return true;
+  }
+  return false;
+}
+
+// For an object without a widget of its own: it stands for the widgets below it, and shows
+// nothing when it has some and none of them is drawn, or when it has none and the widgets and
+// panels above it fade it out.
+bool ColliderOnlyInvisible(const Object& object) {
+  bool any = false;
+  for (const UIWidget* w : object.GetComponentsInChildren<UIWidget>()) {
+    if (!w->isActiveAndEnabled()) continue;
+    if (w->finalAlpha() > kVisibleAlpha) return false;
+    any = true;
+  }
+  if (any) return true;
+  float alpha = 1;
+  for (const Object* o = &object; o != nullptr; o = o->parent()) {
+    if (const auto* w = FindWidget(*o)) alpha *= w->alpha();
+    if (const auto* p = o->GetComponent<UIPanel>()) alpha *= p->alpha();
+  }
+  return alpha <= kVisibleAlpha;
+}
+
+bool HasEnabledCollider(const Object& object) {
+  for (int i = 0; i < object.componentCount(); ++i) {
+    const Component& c = object.component(i);
+    if (!c.enabled()) continue;
+    if (dynamic_cast<const Collider2D*>(&c) != nullptr || dynamic_cast<const BoxCollider*>(&c) != nullptr)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -70,12 +111,25 @@ std::optional<Vec2> TouchPointOf(const Object& object) {
   return camera->WorldToScreenPoint(world).xy();
 }
 
-bool IsTappable(const Object& object) {
+bool IsTappable(const Object& object) { return CheckTap(object).refusal == TapRefusal::None; }
+
+TapCheck CheckTap(const Object& object) {
   const auto point = TouchPointOf(object);
   UISystem* system = UISystem::Current();
-  if (!point || system == nullptr) return false;
-  const auto hit = system->RaycastAt(*point);
-  return hit && hit->object.Get() == &object;
+  std::optional<UIRaycastHit> hit;
+  if (point && system != nullptr) hit = system->RaycastAt(*point);
+  // The raycast alone decides whether it is tappable; the rest only explains a refusal.
+  if (hit && hit->object.Get() == &object) return {};
+  const UIWidget* widget = FindWidget(object);
+  if (!object.activeInHierarchy() || (widget != nullptr && !widget->enabled()) ||
+      UnderSwitchedOffPanel(object))
+    return {TapRefusal::Hidden};
+  if (!point || system == nullptr) return {TapRefusal::NotOnScreen};
+  if (widget != nullptr ? widget->finalAlpha() <= kVisibleAlpha : ColliderOnlyInvisible(object))
+    return {TapRefusal::AlphaZero};
+  if (!HasEnabledCollider(object)) return {TapRefusal::ColliderOff};
+  if (hit) return {TapRefusal::Covered, hit->object.Get()};
+  return {TapRefusal::Missed};
 }
 
 }  // namespace engine

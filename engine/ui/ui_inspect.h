@@ -32,4 +32,28 @@ std::optional<Vec2> TouchPointOf(const Object& object);
 // Whether a touch at TouchPointOf(object) would reach the object itself now.
 bool IsTappable(const Object& object);
 
+// Why a touch at TouchPointOf(object) would not reach the object, the first that applies.
+enum class TapRefusal {
+  None,         // it would: the object is tappable
+  Hidden,       // inactive, its widget disabled, or under a switched-off panel
+  NotOnScreen,  // no UI camera sees its layer, or it has neither widget nor collider
+  AlphaZero,    // drawn at a final alpha of 0.001 or less
+  ColliderOff,  // no enabled collider of its own
+  Covered,      // another object's collider takes the touch
+  Missed,       // nothing takes it: clipped by its panel, outside its collider or the camera's view
+};
+
+struct TapCheck {
+  TapRefusal refusal = TapRefusal::None;
+  const Object* cover = nullptr;  // what takes the touch instead, when Covered
+  // Shown on screen, whether it takes touches or not.
+  bool shown() const {
+    return refusal != TapRefusal::Hidden && refusal != TapRefusal::NotOnScreen &&
+           refusal != TapRefusal::AlphaZero;
+  }
+};
+
+// IsTappable with its reason; refusal is None exactly when IsTappable is true.
+TapCheck CheckTap(const Object& object);
+
 }  // namespace engine

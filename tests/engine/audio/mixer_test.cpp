@@ -558,3 +558,57 @@ TEST(MixerLifetime, AStaleVoiceIdReachesNothing) {
 }
 
 }  // namespace
+
+TEST(MixerSounding, ListsWhatIsHeardNowWithPositionAndGain) {
+  AudioRig rig;
+  Mixer& m = rig.mixer;
+  auto music = Constant(0.1f, 2.0, "music");
+  auto word = Constant(0.1f, 1.0, "word");
+  auto click = Constant(0.1f, 1.0, "click");
+  auto done = Constant(0.1f, 0.1, "done");
+  const VoiceId loud = m.CreateVoice();
+  const VoiceId muted = m.CreateVoice();
+  const VoiceId paused = m.CreateVoice();
+  const VoiceId ended = m.CreateVoice();
+  const VoiceId effects = m.CreateVoice();
+  m.SetMasterVolume(0.5f);
+  m.SetClip(loud, music);
+  m.SetVolume(loud, 0.5f);
+  m.SetClip(muted, word);
+  m.SetMute(muted, true);
+  m.SetClip(paused, word);
+  m.SetClip(ended, done);
+  for (VoiceId v : {loud, muted, paused, ended}) m.Play(v);
+  m.PlayOneShot(effects, click, 0.5f);
+  m.PlayOneShot(paused, click);  // held by its voice's pause below
+  rig.RunFor(0.5);
+  m.Pause(paused);
+  rig.Frame();
+  // A change made since the last commit is not heard yet.
+  m.Stop(loud);
+
+  struct Heard {
+    std::string name;
+    bool oneShot;
+    double seconds;
+    float gain;
+  };
+  const std::vector<Heard> expected{
+      {"music", false, 0.5 + kFrame, 0.25f},
+      {"word", false, 0.5 + kFrame, 0.f},
+      {"click", true, 0.5 + kFrame, 0.25f},
+  };
+  const auto sounding = m.Sounding();
+  ASSERT_EQ(sounding.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(sounding[i].clipName, expected[i].name);
+    EXPECT_EQ(sounding[i].oneShot, expected[i].oneShot);
+    EXPECT_NEAR(sounding[i].seconds, expected[i].seconds, 1.0 / kRate);
+    EXPECT_FLOAT_EQ(sounding[i].gain, expected[i].gain);
+  }
+  EXPECT_EQ(sounding[0].voice, loud);
+  EXPECT_EQ(sounding[2].voice, effects);
+  rig.Frame();
+  EXPECT_EQ(m.Sounding().size(), 2u) << "the stopped voice is gone once committed";
+}

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/window/run_loop.h"
@@ -77,6 +78,9 @@ int RunApp(const AppOptions& options) {
     RegisterScenes(world);
     world.LoadSceneNow(0);
     if (scripted) {
+      // Nobody sees a scripted run: only the pictures it reads are drawn, unless asked otherwise.
+      world.Service<engine::RenderSystem>().drawPolicy =
+          options.drawEveryFrame ? engine::DrawPolicy::EveryFrame : engine::DrawPolicy::WhenRead;
       ScriptRunner runner(world, loop, window->Height());
       exitCode = runner.Run(*script, options.scriptFile);
     } else {

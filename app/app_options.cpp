@@ -12,7 +12,8 @@ bool ParseInt(const std::string& text, long long& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: ramat [--data DIR] [--persistent DIR] [--size WxH] [--seed N] [--script FILE]";
+  return "usage: ramat [--data DIR] [--persistent DIR] [--size WxH] [--seed N] [--script FILE "
+         "[--draw-every-frame]]";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -26,6 +27,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
+    if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
+      continue;
+    }
     if (a == "--data" || a == "--persistent" || a == "--script" || a == "--size" || a == "--seed") {
       if (!value(v)) return {std::nullopt, "missing value after " + a};
     } else {

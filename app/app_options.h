@@ -15,6 +15,9 @@ struct AppOptions {
   int height = 720;
   std::optional<unsigned> seed;  // --seed N
   std::string scriptFile;        // --script FILE
+  // --draw-every-frame: a script's frames are all drawn, as a window would show them; without it
+  // only the frames whose picture is read (screenshots, captures) are.
+  bool drawEveryFrame = false;
 };
 
 struct ParseResult {

@@ -158,25 +158,54 @@ void RenderSystem::Render() {
                  "; cameras follow the display");
   }
   rendering_ = true;
-  lastFrame_ = {};
-  r.BeginFrame(screenClearColor);
+  recording_.Reset();
+  recording_.renderer = &r;
+  recording_.width = r.OutputWidth();
+  recording_.height = r.OutputHeight();
+  recording_.clearColor = screenClearColor;
+  recording_.qualityLevel = Display::Current().QualityLevel();
+  recordedSprites_ = 0;
   drawing_ = cameras();
   for (Camera* camera : drawing_) {
-    if (camera->isActiveAndEnabled()) DrawCamera(*camera);
+    if (camera->isActiveAndEnabled()) RecordCamera(*camera, recording_);
   }
   drawing_.clear();
-  r.EndFrame();
-  lastFrame_.batches = r.stats().batches;
-  lastFrame_.triangles = r.stats().triangles;
+  recording_.Finish();
+
+  bool draw = redrawRequested_ || !captures_.empty();
+  if (drawPolicy == DrawPolicy::EveryFrame) draw = true;
+  if (drawPolicy == DrawPolicy::WhenChanged && !draw) draw = !recording_.SameAs(drawn_);
+  frameDrawn_ = draw;
+  if (draw) {
+    redrawRequested_ = false;
+    Draw(recording_);
+    lastFrame_ = {static_cast<int>(recording_.cameras().size()), recordedSprites_, r.stats().batches,
+                  r.stats().triangles};
+    std::swap(recording_, drawn_);
+  } else {
+    r.ReleaseUnused();
+  }
+  recording_.ReleaseTextures();
+  drawn_.ReleaseTextures();
   rendering_ = false;
   std::erase_if(drawers_, [](const Drawer& d) { return d.removed; });
   for (auto& d : pendingDrawers_) InsertDrawer(std::move(d));
   pendingDrawers_.clear();
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
+void RenderSystem::Draw(FrameRecord& frame) {
   Renderer& r = renderer();
-  const Texture* target = nullptr;
+  r.BeginFrame(screenClearColor);
+  for (CameraRecord& camera : frame.cameras()) {
+    if (camera.hidden || !r.SetTarget(camera.target.get())) continue;
+    if (camera.clears) r.Clear(camera.clearColor, camera.whole ? std::nullopt : std::optional(camera.pixels));
+    if (!camera.list.Empty()) r.Draw(camera.list);
+  }
+  r.EndFrame();
+}
+
+void RenderSystem::RecordCamera(Camera& camera, FrameRecord& frame) {
+  TexturePtr target;
   if (camera.targetTexture) {
     if (!camera.targetTexture->isRenderTarget()) {
       if (std::find(warnedTargets_.begin(), warnedTargets_.end(), &camera) == warnedTargets_.end()) {
@@ -186,9 +215,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
       }
       return;
     }
-    target = camera.targetTexture.get();
+    target = camera.targetTexture;
   }
-  if (!r.SetTarget(target)) return;
 
   const int tw = camera.targetWidth();
   const int th = camera.targetHeight();
@@ -196,15 +224,16 @@ void RenderSystem::DrawCamera(Camera& camera) {
   const PixelRect pixels = ClipPixels(viewport);
   if (pixels.width <= 0 || pixels.height <= 0) return;
   const bool whole = pixels == PixelRect{0, 0, tw, th};
-  ++lastFrame_.cameras;
 
-  if (camera.clearFlags == CameraClearFlags::SolidColor) {
-    r.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional<PixelRect>(pixels));
-  }
-
-  drawList_.Clear();
-  keepAlive_.clear();
-  CameraView view{camera, drawList_, keepAlive_, viewport, tw, th, camera.DrawTransform()};
+  CameraRecord& record = frame.AddCamera();
+  record.targetId = target ? target->id() : 0;
+  record.target = std::move(target);
+  record.pixels = pixels;
+  record.whole = whole;
+  record.clears = camera.clearFlags == CameraClearFlags::SolidColor;
+  record.clearColor = camera.backgroundColor;
+  DrawList& list = record.list;
+  CameraView view{camera, list, record.keepAlive, viewport, tw, th, camera.DrawTransform()};
   std::size_t next = 0;
   for (; next < drawers_.size() && drawers_[next].order < 0; ++next) {
     if (!drawers_[next].removed) drawers_[next].fn(view);
@@ -223,9 +252,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
     return a.sequence < b.sequence;
   });
   for (const auto& s : sorted_) {
-    if (TexturePtr texture = s.sprite->AppendTo(drawList_, view.worldToDraw)) {
-      keepAlive_.push_back(std::move(texture));
-      ++lastFrame_.sprites;
+    if (TexturePtr texture = s.sprite->AppendTo(list, view.worldToDraw)) {
+      record.keepAlive.push_back(std::move(texture));
+      ++recordedSprites_;
     }
   }
 
@@ -234,15 +263,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
   }
 
   if (!whole) {
-    for (auto& batch : drawList_.batches)
-      batch.clip = IntersectRects(batch.clip.value_or(viewport), viewport);
+    for (auto& batch : list.batches) batch.clip = IntersectRects(batch.clip.value_or(viewport), viewport);
   }
-  if (!drawList_.Empty()) r.Draw(drawList_);
-  keepAlive_.clear();
 }
 
 void RenderSystem::ServeCaptures() {
   if (captures_.empty()) return;
+  // Asked for after this frame was recorded, and it was not drawn: the picture is drawn now.
+  if (!frameDrawn_) Render();
   serving_.swap(captures_);
   Renderer& r = renderer();
   for (auto& capture : serving_) {

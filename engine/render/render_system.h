@@ -13,6 +13,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -65,6 +66,18 @@ class ScreenCapture {
 // Sizes below zero read as zero.
 ScreenRect CaptureRect(Vec2 screenTopLeft, Vec2 screenBottomRight, int correction = 0);
 
+// Which frames reach the renderer. Every frame is recorded the same way whatever the policy (the
+// drawers run, the sprites are sorted), so only the drawing itself is left out.
+enum class DrawPolicy {
+  EveryFrame,
+  // A frame that would draw what the last drawn frame drew (the same cameras, draw lists, textures
+  // and their pixels, clips and clear colours) is not drawn again: the picture is still there.
+  WhenChanged,
+  // Only frames whose picture is read: those with a screen capture. For headless runs that nobody
+  // watches.
+  WhenRead,
+};
+
 // Per-frame totals of the last frame drawn.
 struct RenderFrameStats {
   int cameras = 0;
@@ -86,6 +99,12 @@ class RenderSystem {
   Renderer& renderer() { return renderer_ != nullptr ? *renderer_ : nullRenderer_; }
   // The screen is cleared to this at the start of every frame, before any camera draws.
   Color screenClearColor = Color::Black();
+  DrawPolicy drawPolicy = DrawPolicy::WhenChanged;
+  // The next frame is drawn whatever the policy says (the window was exposed or resized, and what
+  // it showed is lost).
+  void RequestRedraw() { redrawRequested_ = true; }
+  // Whether the last Render drew, so that there is a new picture to present.
+  bool frameDrawn() const { return frameDrawn_; }
 
   // Other modules draw for cameras through drawers, called for every camera in drawing order.
   // Within a camera, drawers of negative order draw before the world sprites, the others after,
@@ -117,7 +136,8 @@ class RenderSystem {
   // The whole screen.
   std::shared_ptr<ScreenCapture> RequestScreenCapture(std::function<void(ScreenCapture&)> onDone = {});
 
-  // Draws the frame now (the render phase calls this; tests and tools may too).
+  // Records the frame and draws it as the policy says (the render phase calls this; tests and
+  // tools may too). Anything an opaque quad over the whole screen hides is left out.
   void Render();
   const RenderFrameStats& lastFrame() const { return lastFrame_; }
 
@@ -142,7 +162,8 @@ class RenderSystem {
     SpriteRenderer* sprite;
   };
 
-  void DrawCamera(Camera& camera);
+  void RecordCamera(Camera& camera, FrameRecord& frame);
+  void Draw(FrameRecord& frame);
   void ServeCaptures();
   void InsertDrawer(Drawer drawer);
 
@@ -163,13 +184,16 @@ class RenderSystem {
   std::vector<SortedSprite> sorted_;
   std::vector<std::shared_ptr<ScreenCapture>> captures_;
   std::vector<std::shared_ptr<ScreenCapture>> serving_;
-  DrawList drawList_;
-  std::vector<TexturePtr> keepAlive_;
+  FrameRecord recording_;  // this frame's
+  FrameRecord drawn_;      // the last frame drawn
+  int recordedSprites_ = 0;
   RenderFrameStats lastFrame_;
   World::HookId renderHook_ = -1;
   World::HookId captureHook_ = -1;
   bool rendering_ = false;
   bool warnedSize_ = false;
+  bool redrawRequested_ = false;
+  bool frameDrawn_ = false;
 };
 
 }  // namespace engine

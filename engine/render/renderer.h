@@ -46,6 +46,9 @@ class Renderer {
   virtual void EndFrame() = 0;
   // Shows the frame; the screen's pixels are undefined until the next BeginFrame.
   virtual void Present() = 0;
+  // Called instead of a frame that is not drawn: lets go of what the renderer holds for textures
+  // that are gone, which a drawn frame does when it ends.
+  virtual void ReleaseUnused() {}
   // True when Present waits for the display's refresh, so a frame loop need not pace itself.
   virtual bool PresentWaitsForDisplay() const { return false; }
 

@@ -51,6 +51,7 @@ class SdlRenderer final : public Renderer {
   void Draw(const DrawList& list) override;
   void EndFrame() override;
   void Present() override;
+  void ReleaseUnused() override { Sweep(); }
   bool PresentWaitsForDisplay() const override { return vsync_; }
   Image ReadPixels(PixelRect rect, PixelFormat format = PixelFormat::RGB24) override;
 

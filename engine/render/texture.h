@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/image/image.h"
 
@@ -60,6 +61,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool isRenderTarget() const { return targetWidth_ > 0; }
 
   const Image& image() const { return image_; }
+  // Whether every pixel of `region` (clipped to the picture) has alpha 255, so that whatever is
+  // drawn under it is hidden. False for a render target and for a region of no pixels. The answer
+  // is kept for the image's version, so asking every frame costs nothing once asked.
+  bool IsOpaque(PixelRect region) const;
   // Changing pixels bumps the image's version; renderers re-upload on the next draw.
   Image& MutableImage() { return image_; }
   void Replace(Image image) { image_ = std::move(image); }
@@ -70,7 +75,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
     return ++nextId;
   }
 
+  struct OpaqueAnswer {
+    std::uint64_t version;
+    PixelRect region;
+    bool opaque;
+  };
+
   Image image_;
+  mutable std::vector<OpaqueAnswer> opaqueAnswers_;
   std::string name_;
   std::uint64_t id_ = 0;
   int targetWidth_ = 0;

@@ -16,8 +16,8 @@ constexpr int kFallbackFramesPerSecond = 60;
 }  // namespace
 
 RunLoop::RunLoop(World& world, Renderer& renderer, Window* window, RunLoopDef def)
-    : world_(world), renderer_(renderer), window_(window), def_(def) {
-  world_.Service<RenderSystem>().SetRenderer(&renderer_);
+    : world_(world), render_(world.Service<RenderSystem>()), renderer_(renderer), window_(window), def_(def) {
+  render_.SetRenderer(&renderer_);
 }
 
 RunLoop::~RunLoop() {
@@ -43,7 +43,8 @@ bool RunLoop::RunFrame(float seconds) {
   if (QuitRequested()) return false;
   lastSeconds_ = seconds;
   world_.Step(seconds);
-  renderer_.Present();
+  presented_ = render_.frameDrawn();
+  if (presented_) renderer_.Present();
   ++frames_;
   return !QuitRequested();
 }
@@ -60,6 +61,22 @@ void RunLoop::PumpEvents() {
             (window_ == nullptr || event.window.windowID == window_->id())) {
           RequestQuit();
         }
+        switch (event.window.event) {
+          // What the window showed may be gone; the next frame draws it again.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            render_.RequestRedraw();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        render_.RequestRedraw();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         world_.SetApplicationPaused(true);
@@ -95,7 +112,9 @@ float RunLoop::MeasureFrame() {
 
 void RunLoop::Pace() {
   if (def_.fixedFrameSeconds > 0) return;
-  if (renderer_.PresentWaitsForDisplay() && def_.framesPerSecond <= 0) return;  // Present waited already
+  // A presented frame has waited for the display's refresh already when the renderer does; a frame
+  // not presented waited for nothing, and sleeps like any other until the next is due.
+  if (presented_ && renderer_.PresentWaitsForDisplay() && def_.framesPerSecond <= 0) return;
   int fps = def_.framesPerSecond;
   if (fps <= 0 && window_ != nullptr) fps = window_->RefreshRate();
   if (fps <= 0) fps = kFallbackFramesPerSecond;

@@ -1,6 +1,8 @@
 #pragma once
 // The frame loop of the app: pumps SDL's events to the input module, steps the world with the real
-// time between frames (or a fixed step for headless runs), and presents what the world rendered.
+// time between frames (or a fixed step for headless runs), and presents what the world rendered. A
+// frame that drew nothing new (RenderSystem::frameDrawn) is not presented, and the loop sleeps until
+// the next frame is due; a window exposed, resized or restored is drawn again.
 
 #include <SDL_events.h>
 
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Renderer;
+class RenderSystem;
 class Window;
 class World;
 
@@ -39,7 +42,8 @@ class RunLoop {
 
   // Runs frames until QuitRequested(). Returns the number of frames run.
   std::int64_t Run();
-  // One frame: events, World::Step, Present. False, without stepping, once a quit was asked.
+  // One frame: events, World::Step, Present when the frame was drawn. False, without stepping, once a
+  // quit was asked.
   bool RunFrame();
   // One frame of exactly `seconds`, for runners that drive time themselves.
   bool RunFrame(float seconds);
@@ -47,6 +51,8 @@ class RunLoop {
   std::int64_t frames() const { return frames_; }
   // The seconds the last frame stepped.
   float lastFrameSeconds() const { return lastSeconds_; }
+  // Whether the last frame was drawn and presented.
+  bool lastFramePresented() const { return presented_; }
 
  private:
   void PumpEvents();
@@ -54,6 +60,7 @@ class RunLoop {
   void Pace();
 
   World& world_;
+  RenderSystem& render_;
   Renderer& renderer_;
   Window* window_;
   RunLoopDef def_;
@@ -61,6 +68,7 @@ class RunLoop {
   std::uint64_t frameStart_ = 0;
   std::int64_t frames_ = 0;
   float lastSeconds_ = 0;
+  bool presented_ = false;
 };
 
 }  // namespace engine

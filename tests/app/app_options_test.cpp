@@ -12,6 +12,8 @@ TEST(AppOptions, ParsesEveryFlagAndRefusesBadInput) {
   EXPECT_EQ(ok.options->height, 600);
   EXPECT_EQ(ok.options->seed, 7u);
   EXPECT_EQ(ok.options->scriptFile, "s.script");
+  EXPECT_FALSE(ok.options->drawEveryFrame);
+  EXPECT_TRUE(app::ParseAppOptions({"--script", "s.script", "--draw-every-frame"}).options->drawEveryFrame);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--size", "800"},
                                                                {"--size", "x600"},

@@ -128,11 +128,37 @@ TEST(RunLoop, StepsFixedFramesAndPresentsUntilQuitIsAsked) {
   RunLoop loop(world.world(), renderer, window.get(), RunLoopDef{.fixedFrameSeconds = 1.f / 60});
   EXPECT_EQ(loop.Run(), 5);
   EXPECT_EQ(counter.updates, 5);
-  EXPECT_EQ(renderer.frames(), 5) << "the world rendered through the loop's renderer";
-  EXPECT_EQ(renderer.presents(), 5);
+  EXPECT_EQ(renderer.frames(), 1) << "the world rendered through the loop's renderer, once: nothing changed";
+  EXPECT_EQ(renderer.presents(), 1) << "a frame not drawn is not presented";
   for (float dt : counter.deltas) EXPECT_FLOAT_EQ(dt, 1.f / 60);
   EXPECT_FALSE(loop.RunFrame()) << "no frame runs once a quit was asked";
   EXPECT_EQ(counter.updates, 5);
+}
+
+TEST(RunLoop, DrawsAndPresentsAgainWhenTheWindowIsExposedOrResized) {
+  QuitScope quit;
+  auto window = OpenWindow();
+  REQUIRE_WINDOW(window);
+  engine::testing::World world;
+  engine::NullRenderer renderer(320, 200);
+  RunLoop loop(world.world(), renderer, window.get(), RunLoopDef{.fixedFrameSeconds = 1.f / 60});
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ASSERT_TRUE(loop.RunFrame());
+  ASSERT_TRUE(loop.RunFrame());
+  EXPECT_FALSE(loop.lastFramePresented());
+  for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.windowID = window->id();
+    SDL_PushEvent(&event);
+    const int before = renderer.presents();
+    ASSERT_TRUE(loop.RunFrame());
+    EXPECT_TRUE(loop.lastFramePresented()) << "window event " << static_cast<int>(what);
+    EXPECT_EQ(renderer.presents(), before + 1);
+    ASSERT_TRUE(loop.RunFrame());
+    EXPECT_FALSE(loop.lastFramePresented());
+  }
 }
 
 TEST(RunLoop, HandsEventsToTheSinkAndQuitsWhenTheWindowCloses) {

@@ -1,0 +1,132 @@
+// The cost of a frame of the real shell at 1280x720 on SDL's software renderer drawing offscreen
+// (headless): the intro, the level selector and an activity selector once their opening
+// animations are over, as p50 / p99 / max milliseconds of a frame (events, World::Step with its
+// render phase, and the present). And the opening of activity 1.2.1 from its tile's second tap to
+// the built board: its frames and the CPU time of its longest frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "activities/letters/a_1_2_1/logic/activity_1_2_1.h"
+#include "engine/display/display.h"
+#include "engine/display/null_display.h"
+#include "engine/render/sdl_renderer.h"
+#include "shell_driver.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Headless {
+  Headless() : display(kWidth, kHeight) {
+    engine::Display::SetCurrent(&display);
+    renderer = engine::SdlRenderer::CreateOffscreen(kWidth, kHeight);
+  }
+  ~Headless() { engine::Display::SetCurrent(nullptr); }
+  engine::NullDisplay display;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+};
+
+void ReportFrames(benchmark::State& state, const std::vector<double>& ms) {
+  state.counters["p50_ms"] = Percentile(ms, 0.5);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["max_ms"] = Percentile(ms, 1.0);
+}
+
+// Argument: the screen (ShellScreen).
+void BM_ShellFrame(benchmark::State& state) {
+  const auto screen = static_cast<bench::ShellScreen>(state.range(0));
+  Headless headless;
+  if (headless.renderer == nullptr) {
+    state.SkipWithError("no SDL software renderer");
+    return;
+  }
+  bench::ShellDriver shell(*headless.renderer, nullptr);
+  if (!shell.GoTo(screen)) {
+    state.SkipWithError("the road to the screen failed");
+    return;
+  }
+  std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    shell.loop().RunFrame(1.f / 60);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  ReportFrames(state, ms);
+  state.SetLabel(std::string(bench::ScreenName(screen)));
+}
+BENCHMARK(BM_ShellFrame)
+    ->ArgName("screen")
+    ->Arg(static_cast<int>(bench::ShellScreen::Intro))
+    ->Arg(static_cast<int>(bench::ShellScreen::LevelSelector))
+    ->Arg(static_cast<int>(bench::ShellScreen::ActivitySelector))
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+// From the second tap on 1.2.1's tile to the board's letters built: frames, and the CPU time of
+// each frame (p50 / p99 / max).
+void BM_AlphabetBoardOpening(benchmark::State& state) {
+  Headless headless;
+  if (headless.renderer == nullptr) {
+    state.SkipWithError("no SDL software renderer");
+    return;
+  }
+  double frames = 0;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto shell = std::make_unique<bench::ShellDriver>(*headless.renderer, nullptr);
+    constexpr std::string_view kTile = "UI Root/ActivitySelector/Tiles/a_1_2_1";
+    constexpr std::string_view kStart = "UI Root/Intro/Content/ButtonStart";
+    constexpr std::string_view kLevel = "UI Root/LevelSelector/Levels/Level2";
+    if (!shell->WaitTappable(kStart, 30) || !shell->Tap(kStart) || !shell->WaitTappable(kLevel, 10) ||
+        !shell->Tap(kLevel) || !shell->WaitTappable(kTile, 10) || !shell->RunSeconds(3) ||
+        !shell->Tap(kTile) || !shell->RunSeconds(1) || !shell->Tap(kTile)) {
+      state.SkipWithError("the road to the tile failed");
+      return;
+    }
+    state.ResumeTiming();
+    const auto built = [&shell] {
+      const auto* activity = shell->world().FindObjectOfType<a_1_2_1::Logic::Activity_1_2_1>();
+      return activity != nullptr && !activity->AlphabetCharList().empty();
+    };
+    int n = 0;
+    while (!built() && n < 3000) {
+      const double start = ThreadCpuMs();
+      shell->loop().RunFrame(1.f / 60);
+      ms.push_back(ThreadCpuMs() - start);
+      ++n;
+    }
+    frames += n;
+    state.PauseTiming();
+    shell.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  ReportFrames(state, ms);
+}
+BENCHMARK(BM_AlphabetBoardOpening)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -41,6 +41,7 @@ void Wall(engine::testing::World& world, engine::Vec2 at, engine::Vec2 size) {
 
 std::unique_ptr<engine::testing::World> BuildPit() {
   auto world = std::make_unique<engine::testing::World>(kFixedStep);
+  world->world().Service<engine::Physics2D>().SetUnitsPerMeter(1);  // the pit is laid out in metres
   Wall(*world, {0, -0.5f}, {24, 1});
   Wall(*world, {-12.5f, 15}, {1, 32});
   Wall(*world, {12.5f, 15}, {1, 32});

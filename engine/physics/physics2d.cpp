@@ -18,15 +18,15 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// Box2D works in finite segments; no scene reaches this far.
+// Box2D works in finite segments; no scene reaches this far (in units).
 constexpr float kMaxRayLength = 1e6f;
-// Box2D merges points closer than this and refuses polygons thinner than it.
+// Box2D merges points closer than this and refuses polygons thinner than it (in metres).
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = kWeldDistance * kWeldDistance;
 
 enum Kind { kNone, kExit, kEnter, kStay };
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+// For what has no length (normals, directions); lengths pass through Physics2D's scale.
 Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 Rotate(Vec2 v, float c, float s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
@@ -192,8 +192,6 @@ std::string_view MessageName(bool trigger, int kind) {
   }
 }
 
-Vec2 VelocityOf(b2Fixture* fixture) { return FromB2(fixture->GetBody()->GetLinearVelocity()); }
-
 }  // namespace
 
 // Two colliders in touch, the older first; Box2D may report several contacts for the pair (one
@@ -250,8 +248,8 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter {
     pair->touching += 1;
     pair->contacts.push_back(contact);
     if (pair->touching == 1 && !pair->reported) {
-      const Vec2 va = VelocityOf(contact->GetFixtureA());
-      const Vec2 vb = VelocityOf(contact->GetFixtureB());
+      const Vec2 va = physics.VelocityOf(contact->GetFixtureA());
+      const Vec2 vb = physics.VelocityOf(contact->GetFixtureB());
       pair->beginVelocity = swapped ? va - vb : vb - va;
     }
   }
@@ -298,9 +296,43 @@ Physics2D::~Physics2D() {
   for (Rigidbody2D* r : bodies_) r->link_ = Rigidbody2D::Link{};
 }
 
-Vec2 Physics2D::gravity() const { return FromB2(b2World_->GetGravity()); }
+Vec2 Physics2D::gravity() const { return ToUnits(b2World_->GetGravity()); }
 void Physics2D::SetGravity(Vec2 gravity) {
-  if (Finite(gravity)) b2World_->SetGravity(ToB2(gravity));
+  if (!Finite(gravity)) return;
+  b2World_->SetGravity(ToMeters(gravity));
+  gravitySet_ = true;
+}
+
+void Physics2D::SetUnitsPerMeter(float unitsPerMeter) {
+  if (!std::isfinite(unitsPerMeter) || !(unitsPerMeter > 0)) {
+    log::Error("SetUnitsPerMeter: the scale must be a positive number, not " + std::to_string(unitsPerMeter));
+    return;
+  }
+  if (unitsPerMeter == unitsPerMeter_) return;
+  // What is simulated now is in metres of the old scale; callers' values in units stay as they are.
+  const float ratio = unitsPerMeter_ / unitsPerMeter;
+  unitsPerMeter_ = unitsPerMeter;
+  if (gravitySet_) b2World_->SetGravity(ratio * b2World_->GetGravity());
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->link_.body;
+    body->SetTransform(ratio * body->GetPosition(), body->GetAngle());
+    body->SetLinearVelocity(ratio * body->GetLinearVelocity());
+  }
+  // Shapes are built again in the new metres; contacts in progress go on.
+  for (Collider2D* c : colliders_) {
+    Collider2D::Link& link = c->link_;
+    DestroyFixtures(*c);
+    if (link.ownsCarrier) link.carrier->SetTransform(ToMeters(link.carrierPosition), link.carrierAngle);
+  }
+  SyncTransforms();
+}
+
+b2Vec2 Physics2D::ToMeters(Vec2 units) const { return {units.x / unitsPerMeter_, units.y / unitsPerMeter_}; }
+Vec2 Physics2D::ToUnits(const b2Vec2& meters) const {
+  return {meters.x * unitsPerMeter_, meters.y * unitsPerMeter_};
+}
+Vec2 Physics2D::VelocityOf(b2Fixture* fixture) const {
+  return ToUnits(fixture->GetBody()->GetLinearVelocity());
 }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -368,9 +400,9 @@ void Physics2D::AddBody(Rigidbody2D& body) {
   def.type = s.bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
              : s.bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                         : b2_staticBody;
-  def.position = ToB2(placement.origin);
+  def.position = ToMeters(placement.origin);
   def.angle = placement.angle;
-  def.linearVelocity = ToB2(s.velocity);
+  def.linearVelocity = ToMeters(s.velocity);
   def.angularVelocity = s.angularVelocity * kDeg2Rad;
   def.linearDamping = s.linearDrag;
   def.angularDamping = s.angularDrag;
@@ -390,7 +422,7 @@ void Physics2D::RemoveBody(Rigidbody2D& body) {
   Rigidbody2D::Link& link = body.link_;
   if (link.physics != this) return;
   // Keep what the simulation knew, so the body starts from it when enabled again.
-  body.settings_.velocity = FromB2(link.body->GetLinearVelocity());
+  body.settings_.velocity = ToUnits(link.body->GetLinearVelocity());
   body.settings_.angularVelocity = link.body->GetAngularVelocity() * kRad2Deg;
   for (Collider2D* c : colliders_) {
     if (c->link_.body != &body) continue;
@@ -442,7 +474,7 @@ void Physics2D::SyncBody(Rigidbody2D& body) {
   const Placement placement = PlacementOf(body.transform());
   if (placement.origin == link.syncedPosition && placement.angle == link.syncedAngle) return;
   if (!Finite(placement.origin) || !std::isfinite(placement.angle)) return;  // Box2D would abort
-  link.body->SetTransform(ToB2(placement.origin), placement.angle);
+  link.body->SetTransform(ToMeters(placement.origin), placement.angle);
   if (link.body->GetType() != b2_staticBody) link.body->SetAwake(true);
   link.syncedPosition = placement.origin;
   link.syncedAngle = placement.angle;
@@ -482,7 +514,7 @@ void Physics2D::SyncCollider(Collider2D& collider) {
       ReleaseCarrier(collider);
       b2BodyDef def;
       def.type = type;
-      def.position = ToB2(placement.origin);
+      def.position = ToMeters(placement.origin);
       def.angle = placement.angle;
       def.gravityScale = 0;
       def.fixedRotation = true;
@@ -492,7 +524,7 @@ void Physics2D::SyncCollider(Collider2D& collider) {
       link.carrierPosition = placement.origin;
       link.carrierAngle = placement.angle;
     } else if (!(placement.origin == link.carrierPosition) || placement.angle != link.carrierAngle) {
-      link.carrier->SetTransform(ToB2(placement.origin), placement.angle);
+      link.carrier->SetTransform(ToMeters(placement.origin), placement.angle);
       link.carrierPosition = placement.origin;
       link.carrierAngle = placement.angle;
     }
@@ -504,8 +536,8 @@ void Physics2D::SyncCollider(Collider2D& collider) {
     Refilter(collider);
   }
 
-  // The outline in the carrier's frame: its pose is the object's own for an own carrier, the
-  // body's otherwise.
+  // The outline in the carrier's frame, in metres: its pose is the object's own for an own
+  // carrier, the body's otherwise.
   Impl& im = *impl_;
   im.outline.points.clear();
   im.outline.radius = 0;
@@ -514,20 +546,20 @@ void Physics2D::SyncCollider(Collider2D& collider) {
   Vec2 shift{};
   float angle = placement.angle;
   if (!link.ownsCarrier) {
-    shift = placement.origin - FromB2(link.carrier->GetPosition());
+    shift = placement.origin - ToUnits(link.carrier->GetPosition());
     angle = link.carrier->GetAngle();
   }
   const float c = std::cos(-angle);
   const float s = std::sin(-angle);
   im.local.clear();
-  float extent = shift.Length();
+  float extent = shift.Length() / unitsPerMeter_;
   for (const Vec2 p : im.outline.points) {
     if (!Finite(p)) continue;
-    const Vec2 world = shift + placement.ex * p.x + placement.ey * p.y;
+    const Vec2 world = (shift + placement.ex * p.x + placement.ey * p.y) / unitsPerMeter_;
     im.local.push_back(Rotate(world, c, s));
     extent = std::max({extent, std::abs(world.x), std::abs(world.y)});
   }
-  float radius = im.outline.radius * std::max(placement.ex.Length(), placement.ey.Length());
+  float radius = im.outline.radius * std::max(placement.ex.Length(), placement.ey.Length()) / unitsPerMeter_;
   if (!std::isfinite(radius)) radius = 0;
 
   im.key.clear();
@@ -556,7 +588,7 @@ void Physics2D::SyncCollider(Collider2D& collider) {
   if (im.outline.circle) {
     if (im.local.empty() || !(radius > kWeldDistance)) return;
     b2CircleShape shape;
-    shape.m_p = ToB2(im.local.front());
+    shape.m_p = {im.local.front().x, im.local.front().y};
     shape.m_radius = radius;
     def.shape = &shape;
     link.fixtures.push_back(link.carrier->CreateFixture(&def));
@@ -574,7 +606,7 @@ void Physics2D::SyncCollider(Collider2D& collider) {
       if (im.hull.size() < 3 || im.hull.size() > b2_maxPolygonVertices || SignedArea(im.hull) <= kMinArea)
         continue;
       b2Vec2 vertices[b2_maxPolygonVertices];
-      for (std::size_t i = 0; i < im.hull.size(); ++i) vertices[i] = ToB2(im.hull[i]);
+      for (std::size_t i = 0; i < im.hull.size(); ++i) vertices[i] = {im.hull[i].x, im.hull[i].y};
       b2PolygonShape shape;
       shape.Set(vertices, static_cast<int32>(im.hull.size()));
       def.shape = &shape;
@@ -620,23 +652,23 @@ void Physics2D::BeginMoves(float dt) {
   for (Rigidbody2D* rb : bodies_) {
     Rigidbody2D::Link& link = rb->link_;
     b2Body* body = link.body;
-    link.stepStartPosition = FromB2(body->GetPosition());
+    link.stepStartPosition = ToUnits(body->GetPosition());
     link.stepStartAngle = body->GetAngle();
     if (!link.moveTarget) continue;
     const Vec2 target = *link.moveTarget;
     link.moveTarget.reset();
     if (!Finite(target)) continue;
     if (body->GetType() == b2_staticBody) {
-      body->SetTransform(ToB2(target), body->GetAngle());
+      body->SetTransform(ToMeters(target), body->GetAngle());
       continue;
     }
     // The velocity that covers the distance in this one step; gravity and drag stay out of it.
-    link.savedVelocity = FromB2(body->GetLinearVelocity());
+    link.savedVelocity = ToUnits(body->GetLinearVelocity());
     link.moving = true;
     body->SetGravityScale(0);
     body->SetLinearDamping(0);
     body->SetAwake(true);
-    body->SetLinearVelocity(ToB2((target - link.stepStartPosition) / dt));
+    body->SetLinearVelocity(ToMeters((target - link.stepStartPosition) / dt));
   }
 }
 
@@ -648,9 +680,9 @@ void Physics2D::EndMovesAndWriteBack() {
       link.moving = false;
       body->SetGravityScale(rb->settings_.gravityScale);
       body->SetLinearDamping(rb->settings_.linearDrag);
-      body->SetLinearVelocity(ToB2(link.savedVelocity));
+      body->SetLinearVelocity(ToMeters(link.savedVelocity));
     }
-    const Vec2 position = FromB2(body->GetPosition());
+    const Vec2 position = ToUnits(body->GetPosition());
     const float angle = body->GetAngle();
     if (position == link.stepStartPosition && angle == link.stepStartAngle) continue;
     Transform& t = rb->transform();
@@ -732,7 +764,8 @@ void Physics2D::SendPair(ContactPair& pair, int kind) {
       const bool ownIsFixtureA = ColliderOf(contact->GetFixtureA()) == &own;
       const Vec2 normal = ownIsFixtureA ? -FromB2(manifold.normal) : FromB2(manifold.normal);
       for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-        record.contacts.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i]});
+        record.contacts.push_back(
+            {ToUnits(manifold.points[i]), normal, manifold.separations[i] * unitsPerMeter_});
       }
     }
     if (kind == kEnter) {
@@ -771,7 +804,7 @@ void Physics2D::SendPair(ContactPair& pair, int kind) {
 
 bool Physics2D::Overlaps(Collider2D& collider, Vec2 point) const {
   return std::any_of(collider.link_.fixtures.begin(), collider.link_.fixtures.end(),
-                     [&](b2Fixture* f) { return f->TestPoint(ToB2(point)); });
+                     [&](b2Fixture* f) { return f->TestPoint(ToMeters(point)); });
 }
 
 void Physics2D::CollectOverlaps(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out) {
@@ -787,11 +820,11 @@ void Physics2D::CollectOverlaps(Vec2 point, std::uint32_t layerMask, std::vector
     }
   };
   Query query;
-  query.point = ToB2(point);
+  query.point = ToMeters(point);
   query.mask = layerMask;
   query.out = &out;
   b2AABB box;
-  box.lowerBound = query.point - b2Vec2(kWeldDistance, kWeldDistance);
+  box.lowerBound = query.point - b2Vec2(kWeldDistance, kWeldDistance);  // metres
   box.upperBound = query.point + b2Vec2(kWeldDistance, kWeldDistance);
   b2World_->QueryAABB(&query, box);
   std::sort(out.begin(), out.end(),
@@ -832,6 +865,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
 
   if (reach > 0) {
     struct Ray final : b2RayCastCallback {
+      const Physics2D* physics;
       std::uint32_t mask;
       float reach;
       const std::vector<Collider2D*>* inside;
@@ -847,20 +881,21 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
         for (std::size_t i = firstRayHit; i < hits->size(); ++i) {
           RaycastHit2D& h = (*hits)[i];
           if (h.collider != c) continue;
-          if (d < h.distance) h = {c, nullptr, FromB2(point), FromB2(normal), d, fraction};
+          if (d < h.distance) h = {c, nullptr, physics->ToUnits(point), FromB2(normal), d, fraction};
           return 1;
         }
-        hits->push_back({c, nullptr, FromB2(point), FromB2(normal), d, fraction});
+        hits->push_back({c, nullptr, physics->ToUnits(point), FromB2(normal), d, fraction});
         return 1;
       }
     };
     Ray ray;
+    ray.physics = this;
     ray.mask = layerMask;
     ray.reach = reach;
     ray.inside = &inside;
     ray.hits = &hits;
     ray.firstRayHit = hits.size();
-    b2World_->RayCast(&ray, ToB2(origin), ToB2(origin + unit * reach));
+    b2World_->RayCast(&ray, ToMeters(origin), ToMeters(origin + unit * reach));
     for (std::size_t i = ray.firstRayHit; i < hits.size(); ++i)
       hits[i].rigidbody = RigidbodyOf(*hits[i].collider);
   }

@@ -28,6 +28,11 @@
 // The Exit is sent at the end of the delivery in progress when a handler caused it, else after
 // the next fixed step. A contact whose collider is destroyed before that Exit is sent ends
 // silently; a collider switched off and on again between two steps keeps its contacts going.
+//
+// Callers work in the scene's units; Box2D works in metres, is tuned for moving things of 0.1 to
+// 10 m, and moves a body at most 2 m a step. Every length crosses between the two at this
+// boundary, scaled by unitsPerMeter(): positions, velocities, forces, impulses, gravity, shapes,
+// contact points and separations, and query results. Angles, masses and drags are not lengths.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +46,8 @@
 #include "engine/physics/rigidbody2d.h"
 
 class b2World;
+class b2Fixture;
+struct b2Vec2;
 
 namespace engine {
 
@@ -53,7 +60,17 @@ class Physics2D {
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // Units per second squared; (0, -9.81) at first.
+  // A scene laid out in UI units (a screen 1080 units tall, a character of 100 to 200) is at home
+  // at 100 units a metre: its characters are 1 to 2 m to Box2D, and a body may move up to 10 000
+  // units a second at 50 steps a second. A scene laid out in metres sets 1.
+  static constexpr float kDefaultUnitsPerMeter = 100;
+  float unitsPerMeter() const { return unitsPerMeter_; }
+  // Takes effect at once for what is already simulated: positions, velocities, shapes and a
+  // gravity that was set keep their values in units. Anything but a positive number is refused.
+  void SetUnitsPerMeter(float unitsPerMeter);
+
+  // Units per second squared. Earth's at first (9.81 m/s² down: (0, -981) at 100 units a metre),
+  // following the scale until it is set.
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);
 
@@ -101,6 +118,9 @@ class Physics2D {
   void DeliverContacts();
   void SendPair(ContactPair& pair, int kind);
   bool Overlaps(Collider2D& collider, Vec2 point) const;
+  b2Vec2 ToMeters(Vec2 units) const;
+  Vec2 ToUnits(const b2Vec2& meters) const;
+  Vec2 VelocityOf(b2Fixture* fixture) const;
   void CollectOverlaps(Vec2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out);
 
   World& world_;
@@ -108,6 +128,8 @@ class Physics2D {
   std::unique_ptr<b2World> b2World_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
+  float unitsPerMeter_ = kDefaultUnitsPerMeter;
+  bool gravitySet_ = false;
   std::uint32_t ignoreMatrix_[Layers::kCount] = {};
   std::uint32_t nextSerial_ = 0;
   std::uint32_t bodyGeneration_ = 1;

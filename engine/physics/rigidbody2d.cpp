@@ -96,14 +96,13 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 Vec2 Rigidbody2D::velocity() const {
   if (link_.body == nullptr) return settings_.velocity;
-  const b2Vec2& v = link_.body->GetLinearVelocity();
-  return {v.x, v.y};
+  return link_.physics->ToUnits(link_.body->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (!Finite(velocity)) return;
   settings_.velocity = velocity;
-  if (link_.body != nullptr) link_.body->SetLinearVelocity({velocity.x, velocity.y});
+  if (link_.body != nullptr) link_.body->SetLinearVelocity(link_.physics->ToMeters(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -119,8 +118,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 Vec2 Rigidbody2D::position() const {
   if (link_.body == nullptr) return transform().position().xy();
-  const b2Vec2& p = link_.body->GetPosition();
-  return {p.x, p.y};
+  return link_.physics->ToUnits(link_.body->GetPosition());
 }
 
 float Rigidbody2D::rotation() const {
@@ -130,10 +128,12 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (link_.body == nullptr || !Finite(force)) return;
+  // Kilogram units per second (squared, for a force): a length over time, scaled like one.
+  const b2Vec2 inMeters = link_.physics->ToMeters(force);
   if (mode == ForceMode2D::Impulse) {
-    link_.body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    link_.body->ApplyLinearImpulseToCenter(inMeters, true);
   } else {
-    link_.body->ApplyForceToCenter({force.x, force.y}, true);
+    link_.body->ApplyForceToCenter(inMeters, true);
   }
 }
 

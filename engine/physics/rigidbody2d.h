@@ -58,7 +58,8 @@ class Rigidbody2D : public Cloneable<Rigidbody2D, Component> {
   Vec2 position() const;
   float rotation() const;
 
-  // A force (newtons, applied over the next step) or an impulse (at once), at the centre of mass.
+  // A force (kilogram units per second squared, applied over the next step) or an impulse
+  // (kilogram units per second, at once), at the centre of mass.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
   // Moves the body to `position` during the next physics step, as if it had travelled there at
   // the needed speed: a dynamic body is stopped by the walls on its way. The velocity it had

@@ -27,8 +27,10 @@ using engine::Vec3;
 
 inline constexpr float kStep = 0.02f;  // the clock's fixed step: one per frame below
 
+// Laid out in metres (boxes of 1, speeds of a few units a second), so one unit is one metre.
 struct Rig {
   engine::testing::World world{kStep};
+  Rig() { physics().SetUnitsPerMeter(1); }
   Physics2D& physics() { return world->Service<Physics2D>(); }
 };
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/math/math.h"
+
 namespace engine {
 
 // Property names the engine's own clips use for widgets; a component may answer others too.
@@ -15,6 +17,23 @@ inline constexpr std::string_view kColorB = "color.b";
 inline constexpr std::string_view kColorA = "color.a";
 inline constexpr std::string_view kSpriteName = "spriteName";
 }  // namespace animated
+
+// Sets the channel of `color` that `property` names ("alpha" or "color.a", "color.r", "color.g",
+// "color.b"); false for any other property.
+inline bool SetAnimatedColorChannel(Color& color, std::string_view property, float value) {
+  if (property == animated::kAlpha || property == animated::kColorA) {
+    color.a = value;
+  } else if (property == animated::kColorR) {
+    color.r = value;
+  } else if (property == animated::kColorG) {
+    color.g = value;
+  } else if (property == animated::kColorB) {
+    color.b = value;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // Mixed into a component class next to its Component base. Each setter returns whether this
 // component has that property: a clip offers a value to the components of its target object in

@@ -1,7 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
@@ -21,8 +23,27 @@ void SpriteRenderer::SetTexture(const TextureRef& texture) {
 void SpriteRenderer::SetSprite(std::shared_ptr<const TextureAtlas> atlas, std::string_view name) {
   texture_.reset();
   atlas_ = std::move(atlas);
-  spriteName_ = std::string(name);
+  spriteName_.assign(name);  // keeps its room, so an animation switching frames allocates nothing
   frame_ = atlas_ ? atlas_->Find(name) : std::nullopt;
+}
+
+bool SpriteRenderer::SetAnimatedFloat(std::string_view property, float value) {
+  return SetAnimatedColorChannel(color, property, value);
+}
+
+bool SpriteRenderer::SetAnimatedString(std::string_view property, std::string_view value) {
+  if (property != animated::kSpriteName) return false;
+  if (value == spriteName_) return true;
+  if (!atlas_) {
+    if (!warnedNoAtlas_) {
+      warnedNoAtlas_ = true;
+      log::Warning("SpriteRenderer on '" + object().Path() + "' has no atlas to find '" + std::string(value) +
+                   "' in");
+    }
+    return true;
+  }
+  SetSprite(atlas_, value);
+  return true;
 }
 
 void SpriteRenderer::Clear() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/animatable.h"
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_atlas.h"
@@ -21,7 +22,7 @@ struct WorldToDraw;
 // units, then takes the transform's rotation and scale. Cameras draw it when its object's layer is
 // in their culling mask. Order: sorting layer (RenderSystem::SetSortingLayers), then sortingOrder,
 // then farther (greater world z) first, then the order the sprites were enabled in.
-class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour> {
+class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public Animatable {
  public:
   static constexpr std::string_view kTypeName = "engine.SpriteRenderer";
   std::string_view TypeName() const override { return kTypeName; }
@@ -49,6 +50,11 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour> {
   Vec2 pixelSize() const;
   Vec2 size() const;
 
+  // Clips and sprite states set "alpha", "color.r" to "color.a", and "spriteName": a sprite of the
+  // atlas in use (a renderer without one reports the name once and draws on as it was).
+  bool SetAnimatedFloat(std::string_view property, float value) override;
+  bool SetAnimatedString(std::string_view property, std::string_view value) override;
+
   // Adds the sprite's quad and returns its texture, which must stay alive until the list is drawn;
   // null when there is nothing to draw.
   TexturePtr AppendTo(DrawList& list, const WorldToDraw& toDraw) const;
@@ -64,6 +70,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour> {
   std::string spriteName_;
   std::optional<SpriteFrame> frame_;
   std::uint64_t sequence_ = 0;
+  bool warnedNoAtlas_ = false;
 };
 
 }  // namespace engine

@@ -27,8 +27,14 @@ void UISprite::SetAtlas(std::shared_ptr<const TextureAtlas> atlas) {
 
 void UISprite::SetSpriteName(std::string_view name) {
   if (name == spriteName_) return;
-  spriteName_ = std::string(name);
+  spriteName_.assign(name);  // keeps its room, so an animation switching frames allocates nothing
   frameValid_ = false;
+}
+
+bool UISprite::SetAnimatedString(std::string_view property, std::string_view value) {
+  if (property != animated::kSpriteName) return false;
+  SetSpriteName(value);
+  return true;
 }
 
 const std::shared_ptr<const TextureAtlas>& UISprite::ResolvedAtlas() const {

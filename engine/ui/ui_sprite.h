@@ -47,6 +47,8 @@ class UISprite : public Cloneable<UISprite, UIWidget> {
   TexturePtr OnFill(UIGeometry& geometry) override;
   bool ReadTweenProp(Prop prop, Vec4& value) const override;
   void WriteTweenProp(Prop prop, const Vec4& value) override;
+  // "spriteName" from clips and sprite states; the size stays as it is.
+  bool SetAnimatedString(std::string_view property, std::string_view value) override;
 
  private:
   const std::shared_ptr<const TextureAtlas>& ResolvedAtlas() const;

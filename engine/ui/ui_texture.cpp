@@ -1,5 +1,10 @@
 #include "engine/ui/ui_texture.h"
 
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/scene/object.h"
+
 namespace engine {
 
 Vec2 UITexture::nativeSize() const {
@@ -10,6 +15,20 @@ Vec2 UITexture::nativeSize() const {
 
 void UITexture::MakePixelPerfect() {
   if (const TexturePtr texture = mainTexture()) SetNativeDimensions(texture->width(), texture->height());
+}
+
+bool UITexture::SetAnimatedString(std::string_view property, std::string_view value) {
+  if (property != animated::kSpriteName) return false;
+  for (const NamedTexture& frame : animationFrames) {
+    if (frame.name != value) continue;
+    texture_ = frame.texture;
+    return true;
+  }
+  if (value != unknownFrame_) {
+    unknownFrame_.assign(value);
+    log::Warning("UITexture on '" + object().Path() + "' has no animation frame '" + unknownFrame_ + "'");
+  }
+  return true;
 }
 
 TexturePtr UITexture::OnFill(UIGeometry& geometry) {

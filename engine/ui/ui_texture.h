@@ -2,7 +2,9 @@
 // Texture widgets: a whole picture (or the part a UV rectangle picks) drawn over the widget's
 // rectangle. The texture is held weakly, so a picture its owner destroys simply stops drawing.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/ui_widget.h"
@@ -26,10 +28,20 @@ class UITexture : public Cloneable<UITexture, UIWidget> {
   // Takes the picture's pixel size.
   void MakePixelPerfect() override;
 
+  // The pictures that clips and sprite states may show by name: a "spriteName" value puts the
+  // picture of that name on the widget, its size unchanged. Held weakly, like the main texture.
+  struct NamedTexture {
+    std::string name;
+    TextureRef texture;
+  };
+  std::vector<NamedTexture> animationFrames;
+  bool SetAnimatedString(std::string_view property, std::string_view value) override;
+
   TexturePtr OnFill(UIGeometry& geometry) override;
 
  private:
   TextureRef texture_;
+  std::string unknownFrame_;  // the last name not found, reported once
 };
 
 }  // namespace engine

@@ -213,4 +213,8 @@ void UIWidget::WriteTweenProp(Prop prop, const Vec4& value) {
   }
 }
 
+bool UIWidget::SetAnimatedFloat(std::string_view property, float value) {
+  return SetAnimatedColorChannel(color_, property, value);
+}
+
 }  // namespace engine

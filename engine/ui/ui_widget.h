@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animatable.h"
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -67,7 +68,7 @@ enum class UIFlip { Nothing, Horizontally, Vertically, Both };
 // them), mirrored as asked.
 Rect FlipUV(Rect uv, UIFlip flip);
 
-class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable {
+class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable, public Animatable {
  public:
   static constexpr std::string_view kTypeName = "engine.UIWidget";
   std::string_view TypeName() const override { return kTypeName; }
@@ -153,6 +154,8 @@ class UIWidget : public Cloneable<UIWidget, Behaviour>, public Tweenable {
 
   bool ReadTweenProp(Prop prop, Vec4& value) const override;
   void WriteTweenProp(Prop prop, const Vec4& value) override;
+  // Clips and animator states set "alpha" and "color.r" to "color.a".
+  bool SetAnimatedFloat(std::string_view property, float value) override;
 
  protected:
   // Sets the size as given, bypassing the aspect lock, and takes its ratio as the one to keep.

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_event_listener.h"
+#include "engine/ui/ui_widget_collider.h"
 
 namespace Common::Interface {
 
@@ -18,9 +19,8 @@ void UIScreenJoystick::Awake() {
   }
   engine::Object& circleObject = circle->object();
   if (circleObject.GetComponent<engine::Collider2D>() == nullptr) {
-    circleObject.AddComponent<engine::BoxCollider2D>();
+    engine::FitBoxCollider(*circle);
     circle->autoResizeBoxCollider = true;
-    circle->ResizeCollider();
   }
   auto& listener = engine::UIEventListener::Get(circleObject);
   const engine::Handle<UIScreenJoystick> self(this);

@@ -13,12 +13,27 @@ bool ParseInt(const std::string& text, long long& out) {
 
 std::string UsageText() {
   return "usage: ramat [--data DIR] [--persistent DIR] [--size WxH] [--seed N] [--script FILE "
-         "[--draw-every-frame]]";
+         "[--draw-every-frame]] [--help]";
+}
+
+std::string HelpText() {
+  return UsageText() +
+         "\n"
+         "\n"
+         "  --data DIR        the game's data folder; without it, the first holding config.xml of: data\n"
+         "                    in the working folder, data beside the executable, ../share/ramat/data\n"
+         "                    beside it (the install location), the source tree's data\n"
+         "  --persistent DIR  where the teacher's settings and the report are kept (default\n"
+         "                    $RAMAT_PERSISTENT, else $XDG_DATA_HOME/ramat, else ~/.local/share/ramat)\n"
+         "  --size WxH        the window's size in pixels (default 1280x720)\n"
+         "  --seed N          the random sequence to start from\n"
+         "  --script FILE     run an automation script headless instead of a window\n"
+         "  --draw-every-frame  with --script, draw every frame as a window would, not only those read\n"
+         "  --help            print this and stop";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
   AppOptions o;
-  o.dataFolder = "data";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -26,6 +41,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
     std::string v;
     if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;

@@ -9,7 +9,7 @@
 namespace app {
 
 struct AppOptions {
-  std::string dataFolder;        // --data DIR (default: "data" beside the working folder)
+  std::string dataFolder;        // --data DIR (default: found, see data_folder.h)
   std::string persistentFolder;  // --persistent DIR (default: RAMAT_PERSISTENT, then XDG)
   int width = 1280;              // --size WxH
   int height = 720;
@@ -18,6 +18,7 @@ struct AppOptions {
   // --draw-every-frame: a script's frames are all drawn, as a window would show them; without it
   // only the frames whose picture is read (screenshots, captures) are.
   bool drawEveryFrame = false;
+  bool help = false;  // --help: print the usage and stop
 };
 
 struct ParseResult {
@@ -27,5 +28,7 @@ struct ParseResult {
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args);
 std::string UsageText();
+// The usage and what each flag does.
+std::string HelpText();
 
 }  // namespace app

@@ -15,6 +15,16 @@ TEST(AppOptions, ParsesEveryFlagAndRefusesBadInput) {
   EXPECT_FALSE(ok.options->drawEveryFrame);
   EXPECT_TRUE(app::ParseAppOptions({"--script", "s.script", "--draw-every-frame"}).options->drawEveryFrame);
 
+  // No data folder given: the game looks for one.
+  EXPECT_TRUE(app::ParseAppOptions({}).options->dataFolder.empty());
+  // Asking for help is no unknown argument.
+  for (const char* help : {"--help", "-h"}) {
+    auto asked = app::ParseAppOptions({"--size", "800x600", help});
+    ASSERT_TRUE(asked.options) << help;
+    EXPECT_TRUE(asked.options->help);
+  }
+  EXPECT_NE(app::HelpText().find("--data DIR"), std::string::npos);
+
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--size", "800"},
                                                                {"--size", "x600"},
                                                                {"--size", "10x10"},

@@ -53,7 +53,8 @@ std::vector<ActivityController::ActivityGroup> EveryActivity() {
 engine::Object& BuildUIRoot(engine::World& world, engine::Scene& scene) {
   auto& root = world.CreateObject("UI Root", scene);
   root.layer = shell::kUiLayer;
-  root.AddComponent<engine::UIRoot>().manualHeight = shell::kVirtualHeight;
+  Common::Kit::KeepContentArea(root.AddComponent<engine::UIRoot>(), shell::kVirtualWidth,
+                               shell::kVirtualHeight);
 
   engine::AddUICamera(shell::Node(root, "Background Camera"),
                       {.depth = shell::kBackgroundCameraDepth,
@@ -104,11 +105,11 @@ void BuildShellScene(engine::World& world, engine::Scene& scene) {
   menus.activitySelector = shell::BuildActivitySelector(root);
   menus.settings = shell::BuildSettings(root);
   menus.report = shell::BuildReport(root);
-  menus.header = shell::BuildHeader(root);
+  menus.header = shell::BuildHeader(root, *root.GetComponent<engine::UIRoot>());
   menus.activityLoadingScreen = shell::BuildLoadingScreen(root);
   menus.messageDialog = shell::BuildMessageDialog(root);
   menus.exitConfirmation = shell::BuildExitConfirmation(root);
-  shell::BuildSettingsButton(*menus.LevelSelector());
+  shell::BuildSettingsButton(*menus.LevelSelector(), root);
   menus.loadingSettings = shell::BuildSettingsHold(root, settingsObject, *menus.MessageDialog());
 }
 

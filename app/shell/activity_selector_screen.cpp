@@ -1,6 +1,7 @@
 #include "app/shell/shell_builders.h"
 #include "app/shell/ui_factory.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_shared_font_size.h"
 #include "engine/ui/ui_widget.h"
 #include "framework/interface/ui_activity_item.h"
 #include "framework/interface/ui_activity_selector.h"
@@ -38,16 +39,10 @@ engine::Prefab ActivityTilePrefab() {
             SpriteNode(status, "Mark", "selector/tile/completed", {}, 4);
             item.statusContainer = status;
 
-            engine::Object& plate = Node(root, "LabelContainer", {0, -96});
-            item.labelBackground = SpriteNode(plate, "Plate", "selector/tile/label", {}, 20);
-            item.label = LabelNode(plate, "Label", {0, 2},
-                                   {.fontSize = 30,
-                                    .width = 236,
-                                    .height = 54,
-                                    .bold = true,
-                                    .color = colour::kLightText,
-                                    .depth = 21});
-            item.labelContainer = plate;
+            const TitlePlate plate = TitlePlateNode(root, -96, 20);
+            item.labelBackground = *plate.background;
+            item.label = *plate.label;
+            item.labelContainer = *plate.container;
           }};
 }
 
@@ -67,6 +62,8 @@ UIActivitySelector& BuildActivitySelector(engine::Object& root) {
   grid.cellWidth = kCellWidth;
   grid.cellHeight = kCellHeight;
   grid.pivot = engine::UIWidget::Pivot::Center;
+  // The titles of a level in one size, though one shows at a time.
+  tiles.AddComponent<engine::UISharedFontSize>().fontSize = 30;
   auto& viewer = tiles.AddComponent<UIActivityViewer>();
   viewer.itemTemplate = ActivityTilePrefab();
   viewer.grid = grid;

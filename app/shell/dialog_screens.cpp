@@ -29,10 +29,12 @@ constexpr int kTextWidth = 1220;
 constexpr int kCategories = 8;
 
 // Dims what lies behind a dialog and takes the taps meant for it.
-void AddBlocker(engine::Object& screen) {
-  auto& blocker = StretchedSprite(screen, "Blocker", "dialog/panel", {}, {4 * kHalfWidth, 4 * kHalfHeight}, 0,
+void AddBlocker(engine::Object& screen, engine::Object& root) {
+  auto& blocker = StretchedSprite(screen, "Blocker", "dialog/panel", {}, {kVirtualWidth, kVirtualHeight}, 0,
                                   colour::kDim);
   AddBoxCollider(blocker.object(), blocker.localSize());
+  // A little past every edge, so that a dialog growing in from small still covers the screen.
+  CoverScreen(blocker, root, 40);
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ UIMessageDialog& BuildMessageDialog(engine::Object& root) {
   dialog.size = Range(kDialogMinHeight, kDialogMaxHeight);
   dialog.padding = kDialogPadding;
 
-  AddBlocker(screen);
+  AddBlocker(screen, root);
   dialog.background = StretchedSprite(screen, "Body", "dialog/panel", {}, {kDialogWidth, kDialogMaxHeight}, 1,
                                       engine::Color::White());
 
@@ -110,7 +112,7 @@ UIExitConfirmation& BuildExitConfirmation(engine::Object& root) {
   auto& confirmation = screen.AddComponent<UIExitConfirmation>();
   confirmation.changeBackground = false;
 
-  AddBlocker(screen);
+  AddBlocker(screen, root);
   StretchedSprite(screen, "Body", "dialog/panel", {}, {1000, 520}, 1, engine::Color::White());
   LabelNode(screen, "Title", {0, 110}, {.fontSize = 64, .width = 860, .height = 170, .bold = true}, "",
             "menu_exit_title");

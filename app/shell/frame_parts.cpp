@@ -10,10 +10,12 @@ engine::UISprite& BuildBackground(engine::Object& root) {
   // Drawn by a camera of its own under every activity, so an activity's pictures cover it.
   background.layer = kBackgroundLayer;
   background.AddComponent<engine::UIPanel>().SetDepth(depth::kBackground);
-  // Wider than 16:9, so that wider screens are covered too.
+  // Covers every screen, keeping the picture's shape.
   auto& sprite = background.AddComponent<engine::UISprite>();
   sprite.SetSpriteName("menu/background");
-  sprite.SetDimensions(static_cast<int>(2 * kHalfWidth * 1.25f), static_cast<int>(2 * kHalfHeight * 1.25f));
+  sprite.SetDimensions(kVirtualWidth, kVirtualHeight);
+  sprite.SetKeepAspectRatio(engine::UIWidget::AspectRatioSource::BasedOnHeight);
+  CoverScreen(sprite, root);
   sprite.SetColor(colour::kIntro);
   return sprite;
 }
@@ -21,7 +23,8 @@ engine::UISprite& BuildBackground(engine::Object& root) {
 CloseButtonParts BuildCloseButton(engine::Object& root) {
   engine::Object& holder = Node(root, "CloseButton");
   auto& window = AddScreenWindow(holder, {.panelDepth = depth::kCloseButton, .startsVisible = true});
-  engine::Object& button = ButtonNode(holder, "Button", "menu/button_close", {870, kHalfHeight - 64}, 10);
+  engine::Object& corner = AnchoredNode(holder, "TopRight", root, at::kTopRight, {-90, -64});
+  engine::Object& button = ButtonNode(corner, "Button", "menu/button_close", {}, 10);
   auto& close = button.AddComponent<Common::Interface::UICloseButton>();
   return {&holder, &window, &close};
 }

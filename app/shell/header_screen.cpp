@@ -12,41 +12,44 @@ namespace app::shell {
 using Common::Interface::UIHeader;
 
 namespace {
-constexpr float kBarHeight = 130;
+constexpr auto kBarHeight = static_cast<float>(kEdgeBarHeight);
 constexpr float kRowY = -64;
 }  // namespace
 
-UIHeader& BuildHeader(engine::Object& root) {
+UIHeader& BuildHeader(engine::Object& root, engine::UIRoot& uiRoot) {
   engine::Object& screen = Node(root, "Header");
   AddScreenWindow(screen, {.panelDepth = depth::kHeader});
   auto& header = screen.AddComponent<UIHeader>();
   header.changeBackground = false;
   header.startMode = UIHeader::Mode::Title;
 
+  // Across the top of every screen shape, its buttons in its two corners.
   engine::Object& top = Node(screen, "Top", {0, kHalfHeight});
   auto& topWidget = top.AddComponent<engine::UIWidget>();
   topWidget.pivot = engine::UIWidget::Pivot::Top;
-  topWidget.SetDimensions(static_cast<int>(2 * kHalfWidth), static_cast<int>(kBarHeight));
+  topWidget.SetDimensions(kVirtualWidth, static_cast<int>(kBarHeight));
   header.top = topWidget;
+  header.UpdateAnchor(uiRoot);
 
-  StretchedSprite(top, "Bar", "header/bar", {0, -kBarHeight / 2}, {2 * kHalfWidth + 40, kBarHeight}, 1,
-                  {1, 1, 1, 0.92f});
+  EdgeBar(top, root, "Bar", at::kTop);
   header.titleLabel =
       LabelNode(top, "Title", {0, kRowY + 4}, {.fontSize = 68, .width = 900, .height = 96, .bold = true});
 
-  ButtonNode(top, "ButtonLevels", "menu/button_levels", {-870, kRowY}, 10)
+  engine::Object& left = AnchoredNode(top, "Left", top, at::kTopLeft, {90, kRowY});
+  ButtonNode(left, "ButtonLevels", "menu/button_levels", {}, 10)
       .AddComponent<Common::Interface::UIReturnLevelButton>();
 
-  engine::Object& sheep = Node(top, "Sheep", {-735, kRowY});
+  engine::Object& sheep = Node(left, "Sheep", {135, 0});
   header.sheepSprite = AddSprite(sheep, "header/1", 10, 0.9f);
   header.sheepCollider = AddBoxCollider(sheep, {128, 128});
   sheep.AddComponent<Common::Interface::UIReturnActivityButton>();
 
-  ButtonNode(top, "ButtonHelp", "menu/button_help", {735, kRowY}, 10)
+  engine::Object& right = AnchoredNode(top, "Right", top, at::kTopRight, {-90, kRowY});
+  ButtonNode(right, "ButtonHelp", "menu/button_help", {-135, 0}, 10)
       .AddComponent<Common::Interface::UIActivityDialogButton>();
 
   // Only for an activity scene run on its own; the shell has its own close button.
-  engine::Object& close = ButtonNode(top, "CloseButton", "menu/button_close", {870, kRowY}, 10);
+  engine::Object& close = ButtonNode(right, "CloseButton", "menu/button_close", {}, 10);
   close.AddComponent<Common::Interface::UICloseButton>();
   header.closeButton = close;
   return header;

@@ -6,6 +6,7 @@
 #include "foundation/locale/locale_switch_ui.h"
 #include "framework/interface/ui_intro.h"
 #include "framework/interface/ui_intro_button.h"
+#include "framework/interface/ui_language_mark.h"
 
 namespace app::shell {
 
@@ -44,20 +45,32 @@ UIIntro& BuildIntro(engine::Object& root, engine::Object& closeButton) {
   LabelNode(content, "StartLabel", {0, -290}, {.fontSize = 80, .width = 700, .height = 110, .bold = true}, "",
             "menu_start");
 
-  ButtonNode(content, "ButtonCredits", "menu/button_info", {-840, -440}, 10)
-      .AddComponent<UIIntroButton>()
-      .type = UIIntroButton::Type::Credits;
-  ButtonNode(content, "ButtonRequirements", "menu/button_requirements", {-700, -440}, 10)
+  engine::Object& bottomLeft = AnchoredNode(content, "BottomLeft", root, at::kBottomLeft, {120, 100});
+  ButtonNode(bottomLeft, "ButtonCredits", "menu/button_info", {}, 10).AddComponent<UIIntroButton>().type =
+      UIIntroButton::Type::Credits;
+  ButtonNode(bottomLeft, "ButtonRequirements", "menu/button_requirements", {140, 0}, 10)
       .AddComponent<UIIntroButton>()
       .type = UIIntroButton::Type::Requirements;
 
-  // Two lasting buttons, so the language can be changed back and forth on the intro.
-  ButtonNode(content, "ButtonEs", "menu/language_es", {700, -440}, 10)
-      .AddComponent<LocaleSwitchUI>()
-      .culture = CultureData(std::string("es"));
-  ButtonNode(content, "ButtonCa", "menu/language_ca", {840, -440}, 10)
-      .AddComponent<LocaleSwitchUI>()
-      .culture = CultureData(std::string("ca"));
+  // Two lasting buttons, so the language can be changed back and forth on the intro; the current one
+  // shows in full with a tick.
+  engine::Object& bottomRight = AnchoredNode(content, "BottomRight", root, at::kBottomRight, {-120, 100});
+  auto& languages = bottomRight.AddComponent<Common::Interface::UILanguageMark>();
+  struct Language {
+    const char* name;
+    const char* code;
+    float x;
+  };
+  for (const Language& language : {Language{"ButtonEs", "es", -140}, Language{"ButtonCa", "ca", 0}}) {
+    engine::Object& button = ButtonNode(bottomRight, language.name,
+                                        std::string("menu/language_") + language.code, {language.x, 0}, 10);
+    auto& choice = button.AddComponent<LocaleSwitchUI>();
+    choice.culture = CultureData(std::string(language.code));
+    languages.buttons.emplace_back(choice);
+    auto& tick = SpriteNode(button, "Current", "misc/tick", {40, 40}, 11, 0.7f);
+    tick.object().SetActive(false);
+    languages.marks.emplace_back(tick.object());
+  }
   return intro;
 }
 

@@ -36,7 +36,8 @@ UILevelSelector& BuildLevelSelector(engine::Object& root) {
     item.countLabel =
         LabelNode(button, "Count", {0, -185}, {.fontSize = 52, .width = 240, .height = 70, .bold = true});
   }
-  ButtonNode(screen, "ButtonHelp", "menu/button_help", {860, -450}, 10).AddComponent<UILevelDialogButton>();
+  engine::Object& corner = AnchoredNode(screen, "BottomRight", root, at::kBottomRight, {-100, 90});
+  ButtonNode(corner, "ButtonHelp", "menu/button_help", {}, 10).AddComponent<UILevelDialogButton>();
   return selector;
 }
 

@@ -13,9 +13,11 @@ UIActivityLoadingScreen& BuildLoadingScreen(engine::Object& root) {
   loading.changeBackground = false;
 
   // Covers the menus and takes every tap while an activity is opened or left.
-  auto& backdrop = StretchedSprite(screen, "Backdrop", "menu/background", {},
-                                   {2 * kHalfWidth + 480, 2 * kHalfHeight + 270}, 1, colour::kLoading);
+  auto& backdrop = StretchedSprite(screen, "Backdrop", "menu/background", {}, {kVirtualWidth, kVirtualHeight},
+                                   1, colour::kLoading);
+  backdrop.SetKeepAspectRatio(engine::UIWidget::AspectRatioSource::BasedOnHeight);
   AddBoxCollider(backdrop.object(), backdrop.localSize());
+  CoverScreen(backdrop, root);
 
   loading.sheepSprite = SpriteNode(screen, "Sheep", "header/1", {0, 90}, 5, 1.6f);
   loading.label =

@@ -82,14 +82,16 @@ UIReport& BuildReport(engine::Object& root) {
   report.changeBackground = false;
 
   // Covers the settings and takes every tap meant for them.
-  auto& desk = StretchedSprite(screen, "Desk", "menu/background", {},
-                               {2 * kHalfWidth + 480, 2 * kHalfHeight + 270}, 1, kDesk);
+  auto& desk =
+      StretchedSprite(screen, "Desk", "menu/background", {}, {kVirtualWidth, kVirtualHeight}, 1, kDesk);
+  desk.SetKeepAspectRatio(engine::UIWidget::AspectRatioSource::BasedOnHeight);
   AddBoxCollider(desk.object(), desk.localSize());
-  StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 3,
-                  {1, 1, 1, 0.92f});
-  LabelNode(screen, "Title", {0, kHalfHeight - 60},
+  CoverScreen(desk, root);
+  EdgeBar(screen, root, "Bar", at::kTop, 3);
+  LabelNode(AnchoredNode(screen, "Top", root, at::kTop, {0, -60}), "Title", {},
             {.fontSize = 64, .width = 1200, .height = 96, .bold = true}, "", "menu_report_title");
-  report.hide = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kHalfHeight - 64}, 10);
+  engine::Object& topRight = AnchoredNode(screen, "TopRight", root, at::kTopRight, {-90, -64});
+  report.hide = ButtonNode(topRight, "ButtonClose", "menu/button_close", {}, 10);
 
   report.leftPage = PageNode(screen, "LeftPage", -kPageX);
   report.rightPage = PageNode(screen, "RightPage", kPageX);

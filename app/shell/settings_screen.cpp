@@ -9,6 +9,7 @@
 #include "engine/ui/ui_button_scale.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_shared_font_size.h"
 #include "engine/ui/ui_toggle.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/windows/ui_loading_settings.h"
@@ -50,10 +51,12 @@ constexpr float kCellHeight = 234;
 constexpr int kTilesPerColumn = 3;
 constexpr int kTilesPerLevel = 24;
 
-constexpr float kTopRowY = kHalfHeight - 64;
-constexpr float kBottomRowY = -kHalfHeight + 62;
-// Where the report button waits while the report is open: past the right edge.
-constexpr float kReportButtonHiddenX = kHalfWidth + 160;
+// Under the screen's top edge and above its bottom edge.
+constexpr float kTopRowOffset = -64;
+constexpr float kBottomRowOffset = 62;
+// Where the report button waits while the report is open: past the right edge, from which its group
+// hangs.
+constexpr float kReportButtonHiddenX = 160;
 
 // The hold: a ring of stars lights up one after another while the gear turns; the settings open
 // when the last has lit.
@@ -122,16 +125,10 @@ engine::Prefab SettingsTilePrefab() {
             item.statusBackground = SpriteNode(status, "Mark", "settings/selected", {}, 4);
             item.statusContainer = status;
 
-            engine::Object& plate = Node(root, "LabelContainer", {0, -96});
-            item.labelBackground = SpriteNode(plate, "Plate", "selector/tile/label", {}, 20);
-            item.label = LabelNode(plate, "Label", {0, 2},
-                                   {.fontSize = 30,
-                                    .width = 236,
-                                    .height = 54,
-                                    .bold = true,
-                                    .color = colour::kLightText,
-                                    .depth = 21});
-            item.labelContainer = plate;
+            const TitlePlate plate = TitlePlateNode(root, -96, 20);
+            item.labelBackground = *plate.background;
+            item.label = *plate.label;
+            item.labelContainer = *plate.container;
           }};
 }
 
@@ -142,18 +139,18 @@ UISettings& BuildSettings(engine::Object& root) {
   // The level's colour is the background here, set by the screen itself.
   settings.changeBackground = false;
 
-  StretchedSprite(screen, "Bar", "header/bar", {0, kHalfHeight - 65}, {2 * kHalfWidth + 40, 130}, 1,
-                  {1, 1, 1, 0.92f});
-  settings.titleLabel = LabelNode(screen, "Title", {0, kTopRowY + 4},
-                                  {.fontSize = 68, .width = 600, .height = 96, .bold = true});
-  settings.arrowLeft = ButtonNode(screen, "ArrowLeft", "menu/arrow_left", {-420, kTopRowY}, 10, 0.9f);
-  settings.arrowRight = ButtonNode(screen, "ArrowRight", "menu/arrow_right", {420, kTopRowY}, 10, 0.9f);
-  settings.button = ButtonNode(screen, "ButtonClose", "menu/button_close", {870, kTopRowY}, 10);
+  EdgeBar(screen, root, "Bar", at::kTop);
+  engine::Object& top = AnchoredNode(screen, "Top", root, at::kTop, {0, kTopRowOffset});
+  settings.titleLabel =
+      LabelNode(top, "Title", {0, 4}, {.fontSize = 68, .width = 600, .height = 96, .bold = true});
+  settings.arrowLeft = ButtonNode(top, "ArrowLeft", "menu/arrow_left", {-420, 0}, 10, 0.9f);
+  settings.arrowRight = ButtonNode(top, "ArrowRight", "menu/arrow_right", {420, 0}, 10, 0.9f);
+  engine::Object& topRight = AnchoredNode(screen, "TopRight", root, at::kTopRight, {-90, kTopRowOffset});
+  settings.button = ButtonNode(topRight, "ButtonClose", "menu/button_close", {}, 10);
 
-  // The controls lie on a bar of their own, so that the toggles in the level's colour stand out.
-  auto& bottomBar = StretchedSprite(screen, "BottomBar", "header/bar", {0, -kHalfHeight + 65},
-                                    {2 * kHalfWidth + 40, 130}, 1, {1, 1, 1, 0.92f});
-  bottomBar.flip = engine::UIFlip::Vertically;
+  // The controls lie on a bar of their own, so that the toggles in the level's colour stand out: the
+  // page's toggles from the left corner, the buttons from the right one.
+  EdgeBar(screen, root, "BottomBar", at::kBottom).flip = engine::UIFlip::Vertically;
 
   // The page: its tiles and the select-all toggle, which the tile viewer finds below it.
   engine::Object& page = Node(screen, "Page");
@@ -164,6 +161,8 @@ UISettings& BuildSettings(engine::Object& root) {
   grid.cellWidth = kCellWidth;
   grid.cellHeight = kCellHeight;
   grid.pivot = engine::UIWidget::Pivot::Center;
+  // Every selected tile shows its title: one size for the page.
+  tiles.AddComponent<engine::UISharedFontSize>().fontSize = 30;
   auto& viewer = page.AddComponent<Common::Interface::UISettingsPooleable>();
   viewer.itemTemplate = SettingsTilePrefab();
   viewer.container = tiles;
@@ -171,27 +170,31 @@ UISettings& BuildSettings(engine::Object& root) {
   viewer.grid = grid;
   settings.pooleable = viewer;
 
-  engine::Object& selectAll = Node(page, "SelectAll", {-620, kBottomRowY});
+  engine::Object& selectAll = Node(
+      AnchoredNode(page, "BottomLeft", root, at::kBottomLeft, {0, kBottomRowOffset}), "SelectAll", {340, 0});
   settings.toggleBackground = ToggleNode(selectAll, "menu_select_all", 260);
   selectAll.AddComponent<Common::Interface::UISettingsSelectionButton>();
 
-  engine::Object& teacherMode = Node(screen, "TeacherMode", {-40, kBottomRowY});
+  engine::Object& bottomLeft =
+      AnchoredNode(screen, "BottomLeft", root, at::kBottomLeft, {0, kBottomRowOffset});
+  engine::Object& teacherMode = Node(bottomLeft, "TeacherMode", {920, 0});
   settings.toggleBackgroundProfessor = ToggleNode(teacherMode, "menu_teacher_mode", 380);
   teacherMode.AddComponent<UISettingsProfesorModeButton>();
 
+  // From the right edge, so that the report button slides out past it while the report is open.
+  engine::Object& bottomRight =
+      AnchoredNode(screen, "BottomRight", root, at::kBottomRight, {0, kBottomRowOffset});
   // Sound: the speaker, crossed out while the toggle is on (the sound off).
-  engine::Object& sound =
-      ButtonNode(screen, "ButtonSound", "menu/button_sound_on", {460, kBottomRowY}, 10, 1.1f);
+  engine::Object& sound = ButtonNode(bottomRight, "ButtonSound", "menu/button_sound_on", {-500, 0}, 10, 1.1f);
   auto& soundToggle = sound.AddComponent<engine::UIToggle>();
   soundToggle.activeSprite = SpriteNode(sound, "Off", "menu/button_sound_off", {}, 11);
   sound.AddComponent<Common::Interface::UISoundButton>();
 
-  engine::Object& report =
-      ButtonNode(screen, "ButtonReport", "menu/button_report", {600, kBottomRowY}, 10, 1.1f);
+  engine::Object& report = ButtonNode(bottomRight, "ButtonReport", "menu/button_report", {-360, 0}, 10, 1.1f);
   report.AddComponent<Common::Interface::UIReportButton>().hiddenPosX = kReportButtonHiddenX;
-  ButtonNode(screen, "ButtonInfo", "menu/button_info", {740, kBottomRowY}, 10)
+  ButtonNode(bottomRight, "ButtonInfo", "menu/button_info", {-220, 0}, 10)
       .AddComponent<Common::Interface::UISettingsDialogButton>();
-  ButtonNode(screen, "ButtonDelete", "menu/button_delete", {870, kBottomRowY}, 10, 1.1f)
+  ButtonNode(bottomRight, "ButtonDelete", "menu/button_delete", {-90, 0}, 10, 1.1f)
       .AddComponent<Common::Interface::UISettingsDeleteDataButton>();
 
   settings.emptyLabel = LabelNode(screen, "EmptyLabel", {0, 60},
@@ -199,9 +202,10 @@ UISettings& BuildSettings(engine::Object& root) {
   return settings;
 }
 
-void BuildSettingsButton(Common::Interface::UILevelSelector& levelSelector) {
-  engine::Object& button =
-      ButtonNode(levelSelector.object(), "ButtonSettings", "menu/button_settings", {-860, -450}, 10, 1.1f);
+void BuildSettingsButton(Common::Interface::UILevelSelector& levelSelector, engine::Object& root) {
+  engine::Object& corner =
+      AnchoredNode(levelSelector.object(), "BottomLeft", root, at::kBottomLeft, {100, 90});
+  engine::Object& button = ButtonNode(corner, "ButtonSettings", "menu/button_settings", {}, 10, 1.1f);
   auto& settingsButton = button.AddComponent<Common::Interface::UISettingsButton>();
   settingsButton.tickSprite = SpriteNode(button, "Tick", "misc/tick", {36, 36}, 11, 0.8f);
 }

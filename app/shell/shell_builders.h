@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_sprite.h"
 
 namespace Common::Interface {
@@ -42,7 +43,7 @@ Common::Interface::UILevelSelector& BuildLevelSelector(engine::Object& root);
 Common::Interface::UIActivitySelector& BuildActivitySelector(engine::Object& root);
 // The activity tile the activity selector's pool copies.
 engine::Prefab ActivityTilePrefab();
-Common::Interface::UIHeader& BuildHeader(engine::Object& root);
+Common::Interface::UIHeader& BuildHeader(engine::Object& root, engine::UIRoot& uiRoot);
 Common::Interface::UIActivityLoadingScreen& BuildLoadingScreen(engine::Object& root);
 Common::Interface::UIMessageDialog& BuildMessageDialog(engine::Object& root);
 Common::Interface::UIExitConfirmation& BuildExitConfirmation(engine::Object& root);
@@ -52,8 +53,8 @@ Common::Interface::UISettings& BuildSettings(engine::Object& root);
 engine::Prefab SettingsTilePrefab();
 Common::Interface::UIReport& BuildReport(engine::Object& root);
 engine::Prefab ReportTilePrefab();
-// The settings hint button, on the level selector.
-void BuildSettingsButton(Common::Interface::UILevelSelector& levelSelector);
+// The settings hint button, in the level selector's bottom-left corner.
+void BuildSettingsButton(Common::Interface::UILevelSelector& levelSelector, engine::Object& root);
 // The teacher's hold: the press area on the settings controller's object over the message dialog, the
 // indicator of the hold, and the dialog's erase button.
 Common::Interface::UISettingsHold& BuildSettingsHold(engine::Object& root, engine::Object& settingsController,

@@ -12,6 +12,32 @@ engine::Object& Node(engine::Object& parent, std::string name, engine::Vec2 posi
   return node;
 }
 
+engine::Object& AnchoredNode(engine::Object& parent, std::string name, engine::Object& target,
+                             engine::Vec2 point, engine::Vec2 offset) {
+  engine::Object& node = Common::Kit::AnchoredNode(parent, std::move(name),
+                                                   {.target = &target, .point = point, .offset = offset});
+  node.layer = kUiLayer;
+  return node;
+}
+
+void CoverScreen(engine::UIWidget& widget, engine::Object& target, int outset) {
+  Common::Kit::CoverTarget(widget, target, outset);
+}
+
+engine::UISprite& EdgeBar(engine::Object& parent, engine::Object& root, std::string name, engine::Vec2 edge,
+                          int depth) {
+  constexpr int kOverhang = 20;
+  auto& bar = StretchedSprite(parent, std::move(name), "header/bar", {}, {kVirtualWidth, kEdgeBarHeight},
+                              depth, {1, 1, 1, 0.92f});
+  const bool atTop = edge.y > 0.5f;
+  const int inner = atTop ? -kEdgeBarHeight : kEdgeBarHeight;
+  bar.SetAnchors({.left = {root, 0, -kOverhang},
+                  .right = {root, 1, kOverhang},
+                  .bottom = {root, edge.y, atTop ? inner : 0},
+                  .top = {root, edge.y, atTop ? 0 : inner}});
+  return bar;
+}
+
 engine::UISprite& AddSprite(engine::Object& object, std::string_view spriteName, int depth, float scale) {
   return Common::Kit::AddSprite(object, {.sprite = spriteName, .depth = depth, .scale = scale});
 }
@@ -33,6 +59,25 @@ engine::UILabel& LabelNode(engine::Object& parent, std::string name, engine::Vec
   def.text = text;
   def.textId = textId;
   return Common::Kit::AddLabel(Node(parent, std::move(name), position), def);
+}
+
+TitlePlate TitlePlateNode(engine::Object& tileRoot, float y, int depth) {
+  constexpr int kHeight = 78;
+  constexpr int kPadding = 8;
+  constexpr engine::Color kOutline{0.10f, 0.10f, 0.20f, 1.f};
+  engine::Object& plate = Node(tileRoot, "LabelContainer", {0, y});
+  auto& background = StretchedSprite(plate, "Plate", "selector/tile/label", {}, {kTitlePlateWidth, kHeight},
+                                     depth, engine::Color::White());
+  auto& label = LabelNode(plate, "Label", {0, 1},
+                          {.fontSize = 30,
+                           .width = kTitlePlateWidth - 2 * kPadding,
+                           .height = kHeight - kPadding,
+                           .bold = true,
+                           .color = colour::kLightText,
+                           .depth = depth + 1});
+  label.SetMaxLineCount(2);
+  label.SetOutline(3, kOutline);
+  return {&plate, &background, &label};
 }
 
 engine::BoxCollider2D& AddBoxCollider(engine::Object& object, engine::Vec2 size) {

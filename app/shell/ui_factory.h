@@ -1,7 +1,7 @@
 #pragma once
 // The shell's short forms of the scene kit (framework/scene/activity_kit.h): nodes on the UI layer,
-// sprites at their natural size, labels in the shipped fonts, tappable buttons, and the window every
-// screen shows and hides with.
+// sprites at their natural size, labels in the shipped fonts, tappable buttons, groups held at the
+// screen's sides and corners, title plates, and the window every screen shows and hides with.
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "foundation/windows/ui_animated_window.h"
 #include "framework/scene/activity_kit.h"
+#include "framework/scene/screen_anchors.h"
 
 namespace app::shell {
 
@@ -23,6 +24,10 @@ using Common::Kit::kHalfWidth;
 using Common::Kit::kMenuCameraDepth;
 using Common::Kit::kUiLayer;
 using Common::Kit::kVirtualHeight;
+using Common::Kit::kVirtualWidth;
+// The menus are laid out on a content area of kVirtualWidth x kVirtualHeight units that every screen
+// shows whole (Common::Kit::KeepContentArea); what belongs at an edge or in a corner is anchored there.
+namespace at = Common::Kit::at;
 
 // Panel depths: whole screens draw in this order, the last on top.
 namespace depth {
@@ -49,6 +54,20 @@ inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
 // A child on the UI layer at a local position.
 engine::Object& Node(engine::Object& parent, std::string name, engine::Vec2 position = {});
 
+// A group held at a point of `target` (the UI root's object: the screen), moved by `offset` units;
+// its children are placed from that point.
+engine::Object& AnchoredNode(engine::Object& parent, std::string name, engine::Object& target,
+                             engine::Vec2 point, engine::Vec2 offset = {});
+// Ties every side of `widget` to the screen's (or `target`'s) edges: a backdrop. A locked aspect
+// ratio makes it cover instead. A box collider on it follows.
+void CoverScreen(engine::UIWidget& widget, engine::Object& target, int outset = 0);
+
+// The light bar along the top or the bottom edge (`edge`: at::kTop or at::kBottom) of every screen
+// shape, under a row of buttons; a little longer than the screen is wide.
+inline constexpr int kEdgeBarHeight = 130;
+engine::UISprite& EdgeBar(engine::Object& parent, engine::Object& root, std::string name, engine::Vec2 edge,
+                          int depth = 1);
+
 // A sprite at its natural size (times `scale`, on the object's transform).
 engine::UISprite& AddSprite(engine::Object& object, std::string_view spriteName, int depth, float scale = 1);
 engine::UISprite& SpriteNode(engine::Object& parent, std::string name, std::string_view spriteName,
@@ -61,6 +80,17 @@ using LabelStyle = Common::Kit::LabelDef;
 // A label showing `text`, or, with `textId`, the localised text of that key in every culture.
 engine::UILabel& LabelNode(engine::Object& parent, std::string name, engine::Vec2 position,
                            const LabelStyle& style, std::string_view text = {}, std::string_view textId = {});
+
+// The title plate under a tile's icon, tinted with the category's colour: white letters with a dark
+// outline, readable on every category colour; long titles take two lines. Narrower than a grid
+// cell, so that plates side by side never cover each other.
+struct TitlePlate {
+  engine::Object* container;
+  engine::UISprite* background;
+  engine::UILabel* label;
+};
+inline constexpr int kTitlePlateWidth = 214;
+TitlePlate TitlePlateNode(engine::Object& tileRoot, float y, int depth);
 
 // A tappable sprite: its collider covers the picture and it grows a little while pressed.
 engine::Object& ButtonNode(engine::Object& parent, std::string name, std::string_view spriteName,

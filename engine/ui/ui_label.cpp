@@ -1,6 +1,8 @@
 #include "engine/ui/ui_label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -17,6 +19,13 @@ std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) 
     out += lines[i];
   }
   return out;
+}
+
+Pixel ToPixel(Color c) {
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 }  // namespace
@@ -54,6 +63,14 @@ void UILabel::SetOverflowMethod(Overflow overflow) {
 void UILabel::SetMaxLineCount(int lines) {
   if (lines == maxLineCount_) return;
   maxLineCount_ = lines;
+  MarkChanged();
+}
+
+void UILabel::SetOutline(int width, Color color) {
+  width = std::max(0, width);
+  if (width == outlineWidth_ && color == outlineColor_) return;
+  outlineWidth_ = width;
+  outlineColor_ = color;
   MarkChanged();
 }
 
@@ -169,7 +186,9 @@ void UILabel::ProcessText() {
       break;
     }
   }
-  texture_ = shown.empty() ? nullptr : system.LabelTexture(*font, shown, wrap, align);
+  texture_ = shown.empty()
+                 ? nullptr
+                 : system.LabelTexture(*font, shown, wrap, align, outlineWidth_, ToPixel(outlineColor_));
   printed_ = {static_cast<float>(metrics.width), static_cast<float>(metrics.height)};
   remember();
 }
@@ -180,21 +199,23 @@ TexturePtr UILabel::OnFill(UIGeometry& geometry) {
   const Rect rect = localRect();
   const auto w = static_cast<float>(texture_->width());
   const auto h = static_cast<float>(texture_->height());
-  float x = rect.x;
+  // The outline reaches past the rectangle, so the letters stay where they would be without it.
+  const auto band = static_cast<float>(outlineWidth_);
+  float x = rect.x - band;
   switch (EffectiveAlign()) {
     case TextAlign::Left:
       break;
     case TextAlign::Center:
-      x += std::round((rect.width - w) / 2);
+      x = rect.x + std::round((rect.width - w) / 2);
       break;
     case TextAlign::Right:
-      x += rect.width - w;
+      x = rect.x + rect.width - w + band;
       break;
   }
   const float py = PivotOffset(pivot).y;
-  float y = rect.y;  // bottom pivots: the text sits on the bottom edge
+  float y = rect.y - band;  // bottom pivots: the text sits on the bottom edge
   if (py > 0.75f) {
-    y = rect.y + rect.height - h;
+    y = rect.y + rect.height - h + band;
   } else if (py > 0.25f) {
     y = rect.y + std::round((rect.height - h) / 2);
   }

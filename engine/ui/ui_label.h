@@ -39,6 +39,12 @@ class UILabel : public Cloneable<UILabel, UIWidget> {
   // Most lines shown; 0 for no limit.
   int maxLineCount() const { return maxLineCount_; }
   void SetMaxLineCount(int lines);
+  // A band of `color` `width` units wide around the letters, baked into the text's picture (and so
+  // tinted by the widget's colour like them); 0 for none. The text keeps its place: the band
+  // reaches past the rectangle.
+  int outlineWidth() const { return outlineWidth_; }
+  Color outlineColor() const { return outlineColor_; }
+  void SetOutline(int width, Color color);
 
   // Lays the text out now, so that the size (for the resizing rules) and printedSize are current;
   // drawing does it too. Cheap when nothing changed.
@@ -62,6 +68,8 @@ class UILabel : public Cloneable<UILabel, UIWidget> {
   Alignment alignment_ = Alignment::Automatic;
   Overflow overflow_ = Overflow::ShrinkContent;
   int maxLineCount_ = 0;
+  int outlineWidth_ = 0;
+  Color outlineColor_ = Color::Black();
 
   // The last layout, and what it was made for.
   bool changed_ = true;

@@ -14,6 +14,7 @@
 #include "engine/render/texture_atlas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/text_render/text_outline.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 
@@ -515,7 +516,8 @@ std::shared_ptr<const TextureAtlas> UISystem::LoadAtlas(const std::string& folde
   return slot;
 }
 
-TexturePtr UISystem::LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align) {
+TexturePtr UISystem::LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align,
+                                  int outlineWidth, Pixel outlineColor) {
   std::string key = font.Path();
   key += '\n';
   key += std::to_string(font.PixelSize());
@@ -524,12 +526,21 @@ TexturePtr UISystem::LabelTexture(Font& font, std::string_view text, int maxWidt
   key += '\n';
   key += std::to_string(static_cast<int>(align));
   key += '\n';
+  if (outlineWidth > 0) {
+    key += std::to_string(outlineWidth);
+    for (std::uint8_t channel : {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a}) {
+      key += ',';
+      key += std::to_string(channel);
+    }
+  }
+  key += '\n';
   key.append(text);
   if (auto it = labelTextures_.find(key); it != labelTextures_.end()) {
     if (auto texture = it->second.lock()) return texture;
   }
   Image image = font.Render(text, Pixel{255, 255, 255, 255}, maxWidth, align);
   if (image.Empty()) return nullptr;
+  if (outlineWidth > 0) image = OutlineText(image, outlineColor, outlineWidth);
   auto texture = Texture::Create(std::move(image), "label");
   // Pictures no label holds any more are forgotten now and then, so the table stays small.
   if (labelTextures_.size() >= pruneAt_) {

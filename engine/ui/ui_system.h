@@ -90,9 +90,11 @@ class UISystem {
   // The atlas of a folder, loaded and made textures the first time only.
   std::shared_ptr<const TextureAtlas> LoadAtlas(const std::string& folder);
 
-  // The picture of a text: rendered in white (widgets tint it), shared by every label showing the
-  // same text in the same font, size, width and alignment while any of them holds it.
-  TexturePtr LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align);
+  // The picture of a text: rendered in white (widgets tint it), with an outline `outlineWidth`
+  // pixels wide in `outlineColor` when that is above 0, shared by every label showing the same text
+  // in the same font, size, width, alignment and outline while any of them holds it.
+  TexturePtr LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align,
+                          int outlineWidth = 0, Pixel outlineColor = {});
   std::size_t labelTextureCount() const { return labelTextures_.size(); }
 
   // ---- layout ----

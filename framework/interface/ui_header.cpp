@@ -51,10 +51,8 @@ void UIHeader::ReturnToActivitiesSelector() {
 void UIHeader::UpdateAnchor(engine::UIRoot& root) {
   engine::UIWidget* anchor = top.Get();
   if (anchor == nullptr) return;
-  const engine::Vec3 rootTop =
-      root.transform().TransformPoint({0, static_cast<float>(root.activeHeight()) / 2.f, 0});
-  engine::Vec3 p = anchor->transform().position();
-  anchor->transform().SetPosition({p.x, rootTop.y, p.z});
+  engine::Object& screen = root.object();
+  anchor->SetAnchors({.left = {screen, 0, 0}, .right = {screen, 1, 0}, .top = {screen, 1, 0}});
 }
 
 void UIHeader::Awake() {

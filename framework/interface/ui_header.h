@@ -45,7 +45,7 @@ class UIHeader : public UIBaseScreen {
   bool CanReturn() override { return false; }
   // Clicks the header's back button, which leads from the activity back to the activity selector.
   void ReturnToActivitiesSelector();
-  // Puts `top` on the root's top edge.
+  // Ties `top` to the root's top edge, across the whole width of the screen.
   void UpdateAnchor(engine::UIRoot& root);
 
  protected:

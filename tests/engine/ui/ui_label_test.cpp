@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/text_render/font.h"
+#include "engine/ui/ui_shared_font_size.h"
 #include "tests/engine/ui/ui_scene.h"
 
 namespace {
 
+using engine::Object;
 using engine::UILabel;
 
 // A TrueType font of the machine: DejaVu Sans where it is installed, otherwise any.
@@ -132,14 +134,21 @@ TEST_F(UILabelTest, TextSitsByAlignmentAndPivot) {
       {engine::UIWidget::Pivot::BottomRight, UILabel::Alignment::Automatic, 640 - textWidth,
        360 - static_cast<float>(FontAt(24).Height())},
   };
-  for (const Case& c : cases) {
-    label_->pivot = c.pivot;
-    label_->SetAlignment(c.alignment);
-    engine::DrawList list;
-    ui().Draw(camera(), list);
-    ASSERT_EQ(list.vertices.size(), 4u);
-    EXPECT_FLOAT_EQ(list.vertices[0].position.x, c.left);
-    EXPECT_FLOAT_EQ(list.vertices[0].position.y, c.top);
+  // An outline grows the picture on every side and leaves the letters where they were.
+  for (int outline : {0, 3}) {
+    label_->SetOutline(outline, engine::Color::Black());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(outline);
+      label_->pivot = c.pivot;
+      label_->SetAlignment(c.alignment);
+      engine::DrawList list;
+      ui().Draw(camera(), list);
+      ASSERT_EQ(list.vertices.size(), 4u);
+      EXPECT_FLOAT_EQ(list.vertices[0].position.x, c.left - static_cast<float>(outline));
+      EXPECT_FLOAT_EQ(list.vertices[0].position.y, c.top - static_cast<float>(outline));
+      EXPECT_FLOAT_EQ(list.vertices[1].position.x - list.vertices[0].position.x,
+                      textWidth + 2 * static_cast<float>(outline));
+    }
   }
 }
 
@@ -151,6 +160,47 @@ TEST_F(UILabelTest, MissingFontDrawsNothing) {
   ui().Draw(camera(), list);
   EXPECT_TRUE(list.Empty());
   EXPECT_EQ(world_->log().Count(engine::log::Level::Error), 1) << "logged once";
+}
+
+TEST_F(UILabelTest, LabelsOfAPageShareTheLargestSizeAtWhichAllFit) {
+  // Title plates of three tiles, 160 x 60: two lines at most. The third tile is idle in its pool; the
+  // second's plate is hidden until it is selected, and counts all the same.
+  Object& grid = root_->AddChild("Grid");
+  auto& shared = grid.AddComponent<engine::UISharedFontSize>();
+  shared.fontSize = 30;
+  auto tile = [&](const char* name, const char* title, bool idle) -> UILabel& {
+    Object& item = grid.AddChild(name);
+    auto& label = item.AddChild("Plate").AddComponent<UILabel>();
+    label.SetDimensions(160, 60);
+    label.SetMaxLineCount(2);
+    label.SetText(title);
+    item.SetActive(!idle);
+    return label;
+  };
+  UILabel& shortTitle = tile("A", "Sol", false);
+  UILabel& longTitle = tile("B", "Trencaclosques de la granja", false);
+  longTitle.object().SetActive(false);
+  UILabel& idle = tile("C", "Monstruos en la oscuridad de la noche", true);
+  Step();
+
+  // What the long title alone shrinks to is what both show.
+  UILabel& alone = root_->AddChild("Alone").AddComponent<UILabel>();
+  alone.SetDimensions(160, 60);
+  alone.SetMaxLineCount(2);
+  alone.SetFontSize(30);
+  alone.SetText("Trencaclosques de la granja");
+  alone.ProcessText();
+  ASSERT_LT(alone.finalFontSize(), 30);
+  EXPECT_EQ(shared.sharedSize(), alone.finalFontSize());
+  EXPECT_EQ(shortTitle.fontSize(), alone.finalFontSize());
+  EXPECT_EQ(longTitle.fontSize(), alone.finalFontSize());
+  EXPECT_EQ(idle.fontSize(), 16) << "an idle tile is left alone";
+
+  // Shorter titles all round: the size grows back, up to the most allowed.
+  longTitle.SetText("Luna");
+  Step();
+  EXPECT_EQ(shortTitle.fontSize(), 30);
+  EXPECT_EQ(longTitle.fontSize(), 30);
 }
 
 }  // namespace

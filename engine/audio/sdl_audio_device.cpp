@@ -15,7 +15,8 @@ SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : AudioDevice(mixer) {}
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer) {
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(mixer));
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::Error(std::string("Cannot start audio: ") + SDL_GetError());
+    // The game plays on in silence through the null device: a warning, not an error.
+    log::Warning(std::string("Cannot start audio: ") + SDL_GetError() + "; the game plays without sound");
     return nullptr;
   }
   device->subsystem_ = true;
@@ -30,7 +31,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer) {
   // No changes allowed: SDL converts from our format to whatever the hardware takes.
   device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device->id_ == 0) {
-    log::Error(std::string("Cannot open the audio device: ") + SDL_GetError());
+    log::Warning(std::string("Cannot open the audio device: ") + SDL_GetError() +
+                 "; the game plays without sound");
     return nullptr;
   }
   log::Info(std::string("Audio output through ") + SDL_GetCurrentAudioDriver());

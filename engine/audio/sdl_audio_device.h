@@ -14,7 +14,8 @@ namespace engine {
 // Does not: capture, choose a device, or report the latency between mixing and hearing.
 class SdlAudioDevice : public AudioDevice {
  public:
-  // Opens and starts the default output. None, with an error in the log, when there is none.
+  // Opens and starts the default output. None, with a warning in the log, when there is none (the
+  // caller plays on silently).
   static std::unique_ptr<SdlAudioDevice> Open(Mixer& mixer);
   ~SdlAudioDevice() override;
 

@@ -1,6 +1,7 @@
 #include "engine/files/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "engine/files/paths.h"
 #include "engine/log/log.h"
+#include "engine/text/numbers.h"
 
 namespace engine {
 namespace {
@@ -60,6 +62,24 @@ bool Matches(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something else";
+}
+
+// The first free name of path + suffix, path + suffix + ".2", ... .
+std::string FreeAsideName(const std::string& path, std::string_view suffix) {
+  std::string aside = path + std::string(suffix);
+  std::error_code error;
+  for (int n = 2; fs::exists(fs::symlink_status(aside, error)); ++n) {
+    aside = path + std::string(suffix) + "." + std::to_string(n);
+  }
+  return aside;
+}
+
 void SyncFolder(const fs::path& folder) {
   // Makes the rename itself durable; the data is already in place if this fails.
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -82,37 +102,81 @@ bool Files::FolderExists(std::string_view path) {
   return resolved && fs::is_directory(*resolved, error);
 }
 
-std::optional<ByteArray> Files::ReadBytes(std::string_view path) {
+Files::ReadResult Files::Read(std::string_view path, std::size_t maxBytes) {
+  using Status = ReadResult::Status;
+  ReadResult result;
+  auto fail = [&result](Status status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return std::move(result);
+  };
   auto resolved = Paths::Resolve(path);
-  if (!resolved) return std::nullopt;
-  int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+  if (!resolved) return fail(Status::Refused, "it lies outside the data folders");
+  result.path = *resolved;
+  // Not blocking: opening a named pipe to read would otherwise wait for a writer, for ever.
+  int fd = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno != ENOENT) log::Error("Could not read " + Quoted(*resolved) + ": " + ErrnoText(errno));
-    return std::nullopt;
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && ::lstat(resolved->c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      return fail(Status::NotAFile, "not a regular file: a symbolic link to nothing");
+    }
+    return fail(error == ENOENT ? Status::Missing : Status::Failed, ErrnoText(error));
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
     ::close(fd);
-    log::Error("Could not read " + Quoted(*resolved) + ": not a regular file");
-    return std::nullopt;
+    return fail(Status::Failed, ErrnoText(error));
   }
-  ByteArray bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(Status::NotAFile, std::string("not a regular file: ") + KindOf(info.st_mode));
+  }
+  auto tooLarge = [&] {
+    return "it holds more than the " + std::to_string(maxBytes) + " bytes such a file may";
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return fail(Status::TooLarge, tooLarge());
+  }
+  result.bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t chunk[64 * 1024];
   for (;;) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int error = errno;
+      const int error = errno;
       ::close(fd);
-      log::Error("Could not read " + Quoted(*resolved) + ": " + ErrnoText(error));
-      return std::nullopt;
+      result.bytes.clear();
+      return fail(Status::Failed, ErrnoText(error));
     }
     if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    // The file may grow while it is read.
+    if (static_cast<std::size_t>(n) > maxBytes - result.bytes.size()) {
+      ::close(fd);
+      result.bytes.clear();
+      return fail(Status::TooLarge, tooLarge());
+    }
+    result.bytes.insert(result.bytes.end(), chunk, chunk + n);
   }
   ::close(fd);
-  return bytes;
+  result.status = Status::Read;
+  return result;
+}
+
+std::optional<ByteArray> Files::ReadBytes(std::string_view path) {
+  ReadResult read = Read(path);
+  switch (read.status) {
+    case ReadResult::Status::Read:
+      return std::move(read.bytes);
+    case ReadResult::Status::Missing:
+    case ReadResult::Status::Refused:
+      return std::nullopt;
+    default:
+      log::Error("Could not read " + Quoted(read.path) + ": " + read.reason);
+      return std::nullopt;
+  }
 }
 
 std::optional<std::string> Files::ReadText(std::string_view path) {
@@ -185,7 +249,10 @@ std::vector<std::string> Files::ListFiles(std::string_view folder, std::string_v
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::string name = it->path().filename().string();
-    if (Matches(name, pattern)) names.push_back(std::move(name));
+    if (!Matches(name, pattern)) continue;
+    // A link to a file outside the data folders is no file of the app's (refused and logged).
+    if (it->is_symlink(typeError) && !Paths::Resolve(it->path().string())) continue;
+    names.push_back(std::move(name));
   }
   if (error) {
     log::Error("Could not list the folder " + Quoted(*resolved) + ": " + error.message());
@@ -222,16 +289,52 @@ bool Files::HasExtension(std::string_view path, std::string_view extension) {
 std::optional<std::string> Files::SetAside(std::string_view path, std::string_view suffix) {
   auto resolved = Paths::Resolve(path);
   if (!resolved) return std::nullopt;
-  std::string aside = *resolved + std::string(suffix);
-  std::error_code error;
-  for (int n = 2; fs::exists(fs::symlink_status(aside, error)); ++n) {
-    aside = *resolved + std::string(suffix) + "." + std::to_string(n);
-  }
+  const std::string aside = FreeAsideName(*resolved, suffix);
   if (::rename(resolved->c_str(), aside.c_str()) != 0) {
     log::Error("Could not set " + Quoted(*resolved) + " aside: " + ErrnoText(errno));
     return std::nullopt;
   }
   return aside;
+}
+
+std::optional<std::string> Files::CopyAside(std::string_view path, std::string_view suffix) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return std::nullopt;
+  const std::optional<ByteArray> bytes = ReadBytes(*resolved);
+  if (!bytes) {
+    log::Error("Could not keep a copy of " + Quoted(*resolved) + ": it cannot be read");
+    return std::nullopt;
+  }
+  const std::string aside = FreeAsideName(*resolved, suffix);
+  if (!Write(aside, *bytes)) return std::nullopt;
+  return aside;
+}
+
+int Files::RemoveStaleTemporaries(std::string_view path) {
+  auto resolved = Paths::Resolve(path);
+  if (!resolved) return 0;
+  const fs::path target(*resolved);
+  const std::string prefix = "." + target.filename().string() + ".tmp-";
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    // ".NAME.tmp-PID-N": a process that is still running may be writing it.
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    const auto pid = text::ParseInt(rest.substr(0, dash));
+    if (dash == std::string_view::npos || !pid || *pid <= 0) continue;
+    if (*pid != ::getpid() && (::kill(*pid, 0) == 0 || errno == EPERM)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      ++removed;
+      log::Info("Removed " + Quoted(it->path().string()) + ", left by a save that was cut short");
+    }
+  }
+  return removed;
 }
 
 }  // namespace engine

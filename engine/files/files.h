@@ -2,6 +2,8 @@
 // Whole-file operations on the shipped and persistent data folders: read, atomic write, folders,
 // sorted listings, delete, extension checks, and setting a bad file aside.
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +19,22 @@ namespace engine {
 // and never thrown.
 class Files {
  public:
+  // What a read found, for callers that treat each case in their own way (a saved state file, say).
+  struct ReadResult {
+    enum class Status {
+      Read,      // `bytes` holds the whole file
+      Missing,   // nothing is there
+      Refused,   // the path leads outside the two folders (logged by Paths::Resolve)
+      NotAFile,  // something is there that is no regular file: a folder, a named pipe, a dangling link
+      Failed,    // the system refused: permission denied, an input/output error
+      TooLarge,  // a regular file larger than the limit given
+    };
+    Status status = Status::Missing;
+    std::string path;  // absolute and normalised, unless refused
+    ByteArray bytes;
+    std::string reason;  // what went wrong, in the system's words where it has any
+  };
+
   // A regular file is there.
   static bool Exists(std::string_view path);
   static bool FolderExists(std::string_view path);
@@ -24,6 +42,10 @@ class Files {
   // The whole file. A missing file answers none without a log line (callers report it in their own
   // words); any other failure is logged.
   static std::optional<ByteArray> ReadBytes(std::string_view path);
+  // The whole file when it is a regular file of at most `maxBytes`; logs nothing (beyond a refused
+  // path). Never waits: a named pipe is no file here.
+  static ReadResult Read(std::string_view path,
+                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
   // The bytes as they are, read as UTF-8: a byte-order mark is kept.
   static std::optional<std::string> ReadText(std::string_view path);
 
@@ -55,6 +77,13 @@ class Files {
   // rather than overwritten: to path + suffix ("report.xml.bad"), or, when that name is taken,
   // path + suffix + ".2", ".3" and so on. Gives the new path, or none (logged) when the rename fails.
   static std::optional<std::string> SetAside(std::string_view path, std::string_view suffix = ".bad");
+  // Keeps a copy of the file under the name SetAside would choose, leaving the file itself in place.
+  // Gives the copy's path, or none (logged) when it could not be made.
+  static std::optional<std::string> CopyAside(std::string_view path, std::string_view suffix = ".bad");
+
+  // Removes the temporary files that Write leaves beside `path` when the process is killed mid-write
+  // (".NAME.tmp-PID-N"), except those of a process still running. Gives how many were removed.
+  static int RemoveStaleTemporaries(std::string_view path);
 };
 
 }  // namespace engine

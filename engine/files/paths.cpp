@@ -47,6 +47,18 @@ bool IsInside(const fs::path& path, const std::string& folder) {
   return true;
 }
 
+// The folder with every symbolic link followed; a folder reached by URL, or one that cannot be
+// followed, stays as it is (nothing real lies inside a URL's text).
+std::string RealFolder(const std::string& folder) {
+  if (folder.empty() || folder.find("://") != std::string::npos) return folder;
+  std::error_code error;
+  fs::path real = fs::weakly_canonical(fs::path(folder), error);
+  if (error) return folder;
+  std::string text = real.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 void Paths::SetShippedDataFolder(std::string_view folder) {
@@ -133,9 +145,26 @@ std::optional<std::string> Paths::Resolve(std::string_view path) {
   std::string text = absolute.string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   absolute = fs::path(text);
-  if (IsInside(absolute, ShippedDataFolder()) || IsInside(absolute, ResolvedPersistentFolder())) return text;
-  log::Error("Refused the path '" + std::string(path) +
-             "': it is outside the shipped data folder and the persistent data folder");
+  const std::string& shipped = ShippedDataFolder();
+  const std::string& persistent = ResolvedPersistentFolder();
+  if (!IsInside(absolute, shipped) && !IsInside(absolute, persistent)) {
+    log::Error("Refused the path '" + std::string(path) +
+               "': it is outside the shipped data folder and the persistent data folder");
+    return std::nullopt;
+  }
+  // The persistent folder is the one the app (and anyone) writes into: a symbolic link planted there
+  // may lead elsewhere. So a path in it must lie inside one of the folders with every link on the way
+  // followed (the folders' own links followed too). The shipped folder is the installation's own and
+  // may be made of links, so its paths keep the check on the text.
+  if (!IsInside(absolute, persistent)) return text;
+  const fs::path real = fs::weakly_canonical(absolute, error);
+  if (error) {
+    log::Error("Refused the path '" + std::string(path) + "': " + error.message());
+    return std::nullopt;
+  }
+  if (IsInside(real, RealFolder(shipped)) || IsInside(real, RealFolder(persistent))) return text;
+  log::Error("Refused the path '" + std::string(path) + "': a symbolic link leads it to '" + real.string() +
+             "', outside the shipped data folder and the persistent data folder");
   return std::nullopt;
 }
 

@@ -33,7 +33,9 @@ class Paths {
   // persistent folder (the folders themselves included); otherwise none, with an error in the log.
   // "." and ".." are applied to the text before the check, so "data/x/../y" is fine and
   // "data/../../etc" is not; a relative path is taken from the working folder like any other.
-  // Symbolic links are not followed: the check is on the text.
+  // In the persistent folder symbolic links are followed too: a path there whose link (anywhere on the
+  // way) leads outside both folders is refused. The shipped folder is the installation's own, and its
+  // links are trusted. The answer is the text's form, links not replaced.
   static std::optional<std::string> Resolve(std::string_view path);
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/text/numbers.h"
+#include "engine/xml/serializer.h"
 
 namespace Common::DataModel {
 
@@ -45,6 +46,45 @@ void PersistenceData::Deserialize(std::string_view data) {
       continue;
     }
     activities.push_back({*values[0], *values[1], *values[2]});
+  }
+}
+
+namespace {
+
+// The key as written, for a log line: <activity category="1" level="1" id="abc">.
+std::string AsWritten(const engine::xml::Node& item) {
+  std::string out = "<" + std::string(item.Name());
+  for (const char* name : {"category", "level", "id"}) {
+    if (const auto value = item.Attribute(name))
+      out += " " + std::string(name) + "=\"" + std::string(*value) + "\"";
+  }
+  return out + ">";
+}
+
+}  // namespace
+
+void PersistenceData::ReadKeys(const engine::xml::Node& root, std::vector<std::string>& problems) {
+  const std::vector<engine::xml::Node> lists = root.Children("activities");
+  if (lists.size() > 1) {
+    problems.push_back("it holds " + std::to_string(lists.size()) +
+                       " lists of activities; their keys are read as one list");
+  }
+  for (const engine::xml::Node& list : lists) {
+    for (const engine::xml::Node& item : list.Children("activity")) {
+      auto key = engine::xml::ReadFrom<ActivityData>(item);
+      if (!key) {
+        problems.push_back("the key " + AsWritten(item) + " is left out: " + key.Error());
+        continue;
+      }
+      const ActivityData& k = key.Value();
+      bool repeated = false;
+      for (const ActivityData& earlier : activities) repeated = repeated || earlier == k;
+      if (repeated) {
+        problems.push_back("the key " + AsWritten(item) + " is left out: it repeats an earlier one");
+        continue;
+      }
+      activities.push_back(k);
+    }
   }
 }
 

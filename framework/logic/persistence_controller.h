@@ -3,6 +3,7 @@
 // persistent data folder, read or created at start, applied once the list has loaded, saved on change.
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,8 @@ namespace Common::Logic {
 // T is the deriving controller itself, U its data class (derived from PersistenceData).
 //
 // Saving writes the whole document to a temporary file beside the old one and renames it over it, so
-// an interrupted or failed write leaves the previous file (the failure is logged). A file that does not
-// read is renamed aside ("report.xml.bad") with an error line, and the store starts empty.
+// an interrupted or failed write leaves the previous file (the failure is logged). Load says what
+// becomes of a damaged or unreadable file; no case loses a key that reads well.
 template <class T, class U>
 class PersistenceController : public Singleton<T> {
  public:
@@ -61,38 +62,80 @@ class PersistenceController : public Singleton<T> {
     return nullptr;
   }
 
-  // Reads `data` from Path. A file that does not read is set aside and the store starts empty (false).
+  // A state file larger than this is damaged: a report of every activity (and keys left by other builds)
+  // stays far below it.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+  // Reads `data` from Path; true when anything was read. Every key that reads well is kept: one that
+  // does not, and any other damage short of the document itself, is named in a warning, and the file
+  // as it was is copied aside before it is next written. A document that does not parse (or a file over
+  // kMaxFileBytes) is set aside and the store starts empty. A file that is there but cannot be read, or
+  // is no regular file, is left as it is: the store starts empty and writes nothing over it in this run.
   bool Load() {
-    auto read = Serializer::Load(Path(), Serializer::SerializedFormat::Document);
-    if (read) {
-      data = std::move(read).Value();
-      return true;
-    }
-    const auto aside = engine::Files::SetAside(Path());
-    engine::log::Error(
-        std::string("[") + std::string(T::kTypeName) + "] '" + Path() + "' could not be read (" +
-        read.Error() + "); " +
-        (aside ? "it was set aside as '" + *aside + "'" : std::string("it could not be set aside")) +
-        " and the store starts empty");
+    using Status = engine::Files::ReadResult::Status;
+    writable_ = true;
+    keepCopyBeforeWriting_ = false;
     data = U{};
-    return false;
+    engine::Files::ReadResult read = engine::Files::Read(Path(), kMaxFileBytes);
+    switch (read.status) {
+      case Status::Read:
+        break;
+      case Status::Missing:
+        return false;
+      case Status::TooLarge:
+        SetAsideAndStartEmpty(read.reason);
+        return false;
+      case Status::Refused:
+      case Status::NotAFile:
+      case Status::Failed:
+        writable_ = false;
+        engine::log::Error(Prefix() + " cannot be opened (" + read.reason +
+                           "); it is left as it is, and nothing is saved over it in this run");
+        return false;
+    }
+    std::vector<std::string> problems;
+    auto parsed = Common::DataModel::ReadSaved<U>(read.bytes, problems);
+    if (!parsed) {
+      SetAsideAndStartEmpty(parsed.Error());
+      return false;
+    }
+    data = std::move(parsed).Value();
+    if (!problems.empty()) {
+      for (const std::string& problem : problems) engine::log::Warning(Prefix() + ": " + problem);
+      engine::log::Warning(Prefix() +
+                           ": every other entry is kept; a copy of the file as it is will be kept "
+                           "beside it before it is next written");
+      keepCopyBeforeWriting_ = true;
+    }
+    return true;
   }
 
-  // Writes `data` to Path whole; false (logged) when the write failed and the previous file stays.
-  virtual bool Save() { return Serializer::Save(data, Path(), Serializer::SerializedFormat::Document); }
+  // Writes `data` to Path whole; false (logged) when the write failed and the previous file stays, and
+  // false at once when the file could not be read at start.
+  virtual bool Save() {
+    if (!writable_) return false;
+    if (keepCopyBeforeWriting_) {
+      const auto copy = engine::Files::CopyAside(Path());
+      if (!copy) {
+        engine::log::Error(Prefix() +
+                           " is not rewritten: no copy of the entries it leaves out could be kept");
+        return false;
+      }
+      engine::log::Info(Prefix() + ": a copy of it as it was is kept as '" + *copy + "'");
+      keepCopyBeforeWriting_ = false;
+    }
+    return Serializer::Save(data, Path(), Serializer::SerializedFormat::Document);
+  }
 
  protected:
   PersistenceController() = default;
 
   // Creation: read the file, or create it empty at once, so both files exist after the first start.
+  // Temporary files that a save cut short by a kill left behind go first.
   void Awake() override {
     Singleton<T>::Awake();
-    if (engine::Files::Exists(Path())) {
-      if (!Load()) Save();
-      return;
-    }
-    data = U{};
-    Save();
+    engine::Files::RemoveStaleTemporaries(Path());
+    if (!Load()) Save();
   }
 
   // First frame: apply the keys once the activity list has loaded.
@@ -143,7 +186,26 @@ class PersistenceController : public Singleton<T> {
     }
   }
 
+  // "[Common.Logic.ReportController] '/…/report.xml'", the start of every line about the file.
+  std::string Prefix() const { return "[" + std::string(T::kTypeName) + "] '" + Path() + "'"; }
+
+  // A file that was read but does not hold a document: moved out of the way, kept, and replaced by an
+  // empty store. When it cannot be moved, nothing is written over it.
+  void SetAsideAndStartEmpty(const std::string& why) {
+    const auto aside = engine::Files::SetAside(Path());
+    writable_ = aside.has_value();
+    engine::log::Error(Prefix() + " could not be read (" + why + "); " +
+                       (aside ? "it was set aside as '" + *aside + "' and the store starts empty"
+                              : std::string("it could not be set aside, so the store starts empty and "
+                                            "nothing is saved over it in this run")));
+    data = U{};
+  }
+
   engine::ScopedConnection listLoaded_;
+  // False when the file at Path could not be read, or set aside: it stays as it is.
+  bool writable_ = true;
+  // The file read had entries that were left out: a copy of it is kept before the first rewrite.
+  bool keepCopyBeforeWriting_ = false;
 };
 
 }  // namespace Common::Logic

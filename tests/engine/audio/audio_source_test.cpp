@@ -686,7 +686,9 @@ TEST(AudioDevices, WithoutAPlatformOutputTheNullDeviceGoesOnRecording) {
   s.Play();
   w.world.Step();
   EXPECT_FALSE(w.audio.UseSdlDevice());
-  EXPECT_EQ(w.world.log().Count(engine::log::Level::Error), 1);
+  // The game plays on in silence: a warning, not an error.
+  EXPECT_EQ(w.world.log().Count(engine::log::Level::Error), 0);
+  EXPECT_EQ(w.world.log().Count(engine::log::Level::Warning), 1);
   EXPECT_FALSE(w.audio.usingSdlDevice());
   ASSERT_NE(w.audio.nullDevice(), nullptr);
   w.world.RunFor(0.25f);

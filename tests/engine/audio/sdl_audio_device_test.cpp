@@ -59,13 +59,15 @@ TEST(SdlAudioDevice, OpensOnTheDummyDriverAndCommitsUnderItsLock) {
   EXPECT_TRUE(capture.ContainsText("Audio output through dummy"));
 }
 
-TEST(SdlAudioDevice, AMissingDriverGivesNoDeviceAndAnError) {
+TEST(SdlAudioDevice, AMissingDriverGivesNoDeviceAndAWarning) {
   AudioDriver driver("no_such_driver");
   engine::log::Capture capture;
   Mixer mixer;
   EXPECT_EQ(SdlAudioDevice::Open(mixer), nullptr);
-  EXPECT_EQ(capture.Count(engine::log::Level::Error), 1);
+  EXPECT_EQ(capture.Count(engine::log::Level::Error), 0);
+  EXPECT_EQ(capture.Count(engine::log::Level::Warning), 1);
   EXPECT_TRUE(capture.ContainsText("Cannot start audio"));
+  EXPECT_TRUE(capture.ContainsText("the game plays without sound"));
   mixer.Commit();  // the failed device left no lock behind
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +13,7 @@
 #include "engine/files/files.h"
 #include "engine/log/log.h"
 #include "tests/engine/files/temp_data_folders.h"
+#include "tests/engine/files/unprivileged.h"
 
 namespace {
 
@@ -225,6 +227,120 @@ TEST(Files, SetAsideNeverOverwritesAnEarlierBadFile) {
   engine::log::Capture capture;
   EXPECT_FALSE(Files::SetAside(path)) << "nothing left to set aside";
   EXPECT_EQ(capture.Count(engine::log::Level::Error), 1);
+}
+
+TEST(FilesRead, SaysWhatIsThereWhenItIsNoFileToReadAndNeverWaits) {
+  using Status = Files::ReadResult::Status;
+  TempDataFolders folders;
+  const std::string dir = folders.Persistent();
+  TempDataFolders::Put(dir + "/file.xml", "<data></data>");
+  fs::create_directories(dir + "/folder.xml");
+  ASSERT_EQ(::mkfifo((dir + "/pipe.xml").c_str(), 0644), 0);  // reading it would wait for a writer
+  fs::create_symlink(dir + "/gone.xml", dir + "/dangling.xml");
+  TempDataFolders::Put(dir + "/large.xml", std::string(101, 'x'));
+  TempDataFolders::Put(dir + "/closed.xml", "<data></data>");
+  fs::permissions(dir + "/closed.xml", fs::perms::none);
+  struct Case {
+    std::string name;
+    Status status;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"file.xml", Status::Read, ""},
+      {"missing.xml", Status::Missing, "No such file or directory"},
+      {"folder.xml", Status::NotAFile, "not a regular file: a folder"},
+      {"pipe.xml", Status::NotAFile, "not a regular file: a named pipe"},
+      {"dangling.xml", Status::NotAFile, "not a regular file: a symbolic link to nothing"},
+      {"large.xml", Status::TooLarge, "it holds more than the 100 bytes such a file may"},
+  };
+  for (const Case& c : cases) {
+    engine::log::Capture capture;
+    const Files::ReadResult read = Files::Read(dir + "/" + c.name, 100);
+    EXPECT_EQ(read.status, c.status) << c.name;
+    EXPECT_EQ(read.reason, c.reason) << c.name;
+    EXPECT_EQ(read.bytes.size(), c.status == Status::Read ? 13u : 0u) << c.name;
+    EXPECT_TRUE(capture.Entries().empty()) << c.name;
+  }
+
+  engine::log::Capture capture;
+  EXPECT_FALSE(Files::ReadBytes(dir + "/pipe.xml"));
+  EXPECT_TRUE(capture.Contains(engine::log::Level::Error,
+                               "Could not read '" + dir + "/pipe.xml': not a regular file: a named pipe"));
+  {
+    engine::test::Unprivileged nobody;
+    if (!nobody.Active()) GTEST_SKIP() << "cannot give up root's rights";
+    const Files::ReadResult read = Files::Read(dir + "/closed.xml");
+    EXPECT_EQ(read.status, Status::Failed);
+    EXPECT_EQ(read.reason, "Permission denied");
+  }
+}
+
+TEST(Files, CopyAsideKeepsTheFileAndTakesTheFirstFreeName) {
+  TempDataFolders folders;
+  const std::string path = folders.Persistent() + "/report.xml";
+  TempDataFolders::Put(path + ".bad", "earlier");
+  TempDataFolders::Put(path, "as it was");
+  EXPECT_EQ(Files::CopyAside(path), path + ".bad.2");
+  EXPECT_EQ(TempDataFolders::Get(path), "as it was");
+  EXPECT_EQ(TempDataFolders::Get(path + ".bad.2"), "as it was");
+  EXPECT_EQ(TempDataFolders::Get(path + ".bad"), "earlier");
+  engine::log::Capture capture;
+  EXPECT_FALSE(Files::CopyAside(folders.Persistent() + "/missing.xml"));
+  EXPECT_EQ(capture.Count(engine::log::Level::Error), 1);
+}
+
+TEST(Files, StaleTemporariesOfAFileGoAndThoseOfARunningProcessStay) {
+  TempDataFolders folders;
+  const std::string dir = folders.Persistent();
+  // A process that has ended: its number names no running process (until the system reuses it).
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child);
+  const std::string own = std::to_string(::getpid());
+  for (const std::string& name :
+       std::vector<std::string>{".report.xml.tmp-" + ended + "-1", ".report.xml.tmp-" + ended + "-2",
+                                ".report.xml.tmp-" + own + "-7",
+                                ".report.xml.tmp-1-1",  // process 1 always runs
+                                ".settings.xml.tmp-" + ended + "-1", "report.xml", ".report.xml.tmp-x-1"}) {
+    TempDataFolders::Put(dir + "/" + name, "<data>");
+  }
+  engine::log::Capture capture;
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir + "/report.xml"), 3);
+  EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{".report.xml.tmp-1-1", ".report.xml.tmp-x-1",
+                                                    ".settings.xml.tmp-" + ended + "-1", "report.xml"}));
+  EXPECT_EQ(capture.Count(engine::log::Level::Info), 3);
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir + "/report.xml"), 0);
+}
+
+TEST(Files, ALinkPlantedInThePersistentFolderLeadsNowhereOutside) {
+  TempDataFolders folders;
+  const std::string persistent = folders.Persistent();
+  const std::string outside = folders.Root() + "/outside";
+  TempDataFolders::Put(outside + "/keep.png", "theirs");
+  TempDataFolders::Put(outside + "/system.conf", "theirs too");
+  TempDataFolders::Put(persistent + "/gallery/mine.png", "mine");
+  fs::create_directory_symlink(outside, persistent + "/1_2_3");
+  fs::create_symlink(outside + "/system.conf", persistent + "/gallery/planted.png");
+  fs::create_symlink(outside + "/system.conf", persistent + "/report.xml");
+
+  engine::log::Capture capture;
+  EXPECT_TRUE(Files::ListFiles(persistent + "/1_2_3", "*.png").empty());
+  EXPECT_FALSE(Files::WriteText(persistent + "/1_2_3/new.png", "x"));
+  EXPECT_FALSE(Files::Delete(persistent + "/1_2_3/keep.png"));
+  EXPECT_EQ(Files::ListFiles(persistent + "/gallery", "*.png"),
+            std::vector<std::string>{persistent + "/gallery/mine.png"});
+  EXPECT_FALSE(Files::ReadBytes(persistent + "/gallery/planted.png"));
+  EXPECT_FALSE(Files::Delete(persistent + "/gallery/planted.png"));
+  EXPECT_EQ(Files::Read(persistent + "/report.xml").status, Files::ReadResult::Status::Refused);
+  EXPECT_FALSE(Files::WriteText(persistent + "/report.xml", "<data></data>"));
+  EXPECT_FALSE(Files::SetAside(persistent + "/report.xml"));
+
+  EXPECT_EQ(NamesIn(outside), (std::vector<std::string>{"keep.png", "system.conf"}));
+  EXPECT_EQ(TempDataFolders::Get(outside + "/system.conf"), "theirs too");
+  EXPECT_TRUE(fs::is_symlink(persistent + "/report.xml"));
+  EXPECT_EQ(capture.Count(engine::log::Level::Error), 9) << "every refusal is logged";
 }
 
 }  // namespace

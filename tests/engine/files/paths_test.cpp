@@ -58,6 +58,69 @@ TEST(PathsResolve, RefusalSaysWhichPathAndWhy) {
                        "persistent data folder"));
 }
 
+TEST(PathsResolve, FollowsSymbolicLinksBeforeTheCheck) {
+  TempDataFolders folders;
+  namespace fs = std::filesystem;
+  const std::string persistent = folders.Persistent();
+  const std::string outside = folders.Root() + "/outside";
+  fs::create_directories(outside);
+  TempDataFolders::Put(outside + "/passwd", "root:x:0:0");
+  TempDataFolders::Put(persistent + "/real/report.xml", "<data/>");
+  fs::create_directory_symlink(outside, persistent + "/gallery");
+  fs::create_symlink(outside + "/passwd", persistent + "/report.xml");
+  fs::create_symlink(persistent + "/real/report.xml", persistent + "/settings.xml");
+  fs::create_directory_symlink("../shipped", persistent + "/shipped-link");
+  fs::create_symlink(persistent + "/loop", persistent + "/loop");
+  struct Case {
+    std::string path;
+    bool kept;
+    std::string error;  // a part of the refusal
+  };
+  const Case cases[] = {
+      {persistent + "/gallery/x.png", false, "a symbolic link leads it to '" + outside + "/x.png'"},
+      {persistent + "/gallery", false, "a symbolic link leads it to '" + outside + "'"},
+      {persistent + "/report.xml", false, "a symbolic link leads it to '" + outside + "/passwd'"},
+      {persistent + "/settings.xml", true, ""},  // a link that stays inside
+      {persistent + "/shipped-link/config.xml", true, ""},
+      {persistent + "/loop", false, "Too many levels of symbolic links"},
+      {persistent + "/real/new.xml", true, ""},
+  };
+  for (const Case& c : cases) {
+    engine::log::Capture capture;
+    const auto resolved = Paths::Resolve(c.path);
+    EXPECT_EQ(resolved.has_value(), c.kept) << c.path;
+    if (c.kept) {
+      EXPECT_EQ(*resolved, c.path) << "the answer keeps the text's form";
+      EXPECT_TRUE(capture.Entries().empty()) << c.path;
+    } else {
+      ASSERT_EQ(capture.Count(engine::log::Level::Error), 1) << c.path;
+      EXPECT_NE(capture.Entries()[0].message.find(c.error), std::string::npos)
+          << capture.Entries()[0].message;
+    }
+  }
+}
+
+TEST(PathsResolve, TheShippedFolderMayBeMadeOfLinks) {
+  TempDataFolders folders;
+  namespace fs = std::filesystem;
+  const std::string elsewhere = folders.Root() + "/installed";
+  TempDataFolders::Put(elsewhere + "/click.mp3", "mp3");
+  fs::create_directory_symlink(elsewhere, folders.Shipped() + "/audios");
+  engine::log::Capture capture;
+  EXPECT_EQ(Paths::Resolve(folders.Shipped() + "/audios/click.mp3"), folders.Shipped() + "/audios/click.mp3");
+  EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST(PathsResolve, APersistentFolderReachedThroughALinkIsInsideItself) {
+  TempDataFolders folders;
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(folders.Persistent(), folders.Root() + "/linked");
+  Paths::SetPersistentFolder(folders.Root() + "/linked");
+  engine::log::Capture capture;
+  EXPECT_EQ(Paths::Resolve(folders.Root() + "/linked/report.xml"), folders.Root() + "/linked/report.xml");
+  EXPECT_TRUE(capture.Entries().empty());
+}
+
 TEST(PathsResolve, NothingIsInsideAFolderReachedByUrl) {
   TempDataFolders folders;
   Paths::SetShippedDataFolder("jar:file:///app.apk!/assets");

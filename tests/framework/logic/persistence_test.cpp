@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,7 @@
 #include "framework/logic/report_controller.h"
 #include "framework/logic/settings_controller.h"
 #include "tests/engine/files/temp_data_folders.h"
+#include "tests/engine/files/unprivileged.h"
 #include "tests/framework/shell_fixture.h"
 
 namespace {
@@ -236,18 +242,19 @@ TEST_F(PersistenceTest, ASaveThatFailsHalfWayLeavesThePreviousFile) {
   EXPECT_EQ(TempDataFolders::Get(ReportPath()), ReportXml({{1, 1, 1}}));
 }
 
-TEST(PersistenceFiles, AnUnreadableFileIsSetAsideAndTheAppStartsWithAnEmptyStore) {
+TEST(PersistenceFiles, AFileThatDoesNotParseIsSetAsideAndTheAppStartsWithAnEmptyStore) {
   struct Case {
     std::string name;
     std::string content;
   };
-  std::string wordForNumber = ReportXml({});
-  wordForNumber.insert(wordForNumber.find("</activities>"),
-                       "<activity category=\"one\" level=\"1\" id=\"1\"></activity>");
+  // A well-formed report padded past the size no real report reaches.
+  std::string oversized = ReportXml({{1, 1, 1}});
+  oversized.insert(oversized.find("<data>"),
+                   "<!--" + std::string(Common::Logic::ReportController::kMaxFileBytes, '-') + "-->\n");
   const Case cases[] = {
       {"cut short", std::string(kHeader) + "<data>\n  <activities>\n    <activity category=\"1\" lev"},
       {"another root", std::string(kHeader) + "<report></report>\n"},
-      {"a word for a number", wordForNumber},
+      {"larger than a state file may be", oversized},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,6 +286,270 @@ TEST(PersistenceFiles, AnUnreadableFileIsSetAsideAndTheAppStartsWithAnEmptyStore
               std::string::npos)
         << errors[0];
   }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A saved file with one bad entry beside good ones.
+struct PartlyReadCase {
+  const char* name;
+  bool settings;  // settings.xml, else report.xml
+  std::string content;
+  std::string problem;  // the warning that names the bad entry, after the file's name
+  std::vector<std::array<int, 3>> kept;
+};
+
+std::string WithKeyBetween(const std::string& key) {
+  std::string text = ReportXml({{1, 1, 1}, {1, 1, 2}});
+  const std::string second = "\n    <activity category=\"1\" level=\"1\" id=\"2\">";
+  text.insert(text.find(second), "\n    " + key);
+  return text;
+}
+
+void PrintTo(const PartlyReadCase& c, std::ostream* out) { *out << c.name; }
+
+class PartlyReadTest : public PersistenceTest, public ::testing::WithParamInterface<PartlyReadCase> {};
+
+TEST_P(PartlyReadTest, OneBadEntryCostsOnlyItselfAndTheFileIsCopiedBeforeItsFirstRewrite) {
+  const PartlyReadCase& c = GetParam();
+  const std::string path = c.settings ? SettingsPath() : ReportPath();
+  const std::string store = c.settings ? "[Common.Logic.SettingsController] '" + path + "'"
+                                       : "[Common.Logic.ReportController] '" + path + "'";
+  List({{1, 1, 1}, {1, 1, 2}, {2, 1, 1}});
+  Put(path, c.content);
+  StartShell();
+
+  auto flagged = [&](int category, int level, int id) {
+    return c.settings ? Get(category, level, id)->Selected() : Get(category, level, id)->Completed();
+  };
+  for (const auto& k : c.kept) EXPECT_TRUE(flagged(k[0], k[1], k[2])) << k[0] << "." << k[1] << "." << k[2];
+  EXPECT_EQ(c.settings ? Settings().ActivityCount() : Report().ActivityCount(),
+            static_cast<int>(c.kept.size()));
+  EXPECT_FALSE(Settings().TeacherModeOn());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            store + ": " + c.problem,
+                            store + ": every other entry is kept; a copy of the file as it is will be kept "
+                                    "beside it before it is next written"}));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(TempDataFolders::Get(path), c.content) << "nothing is written at start";
+
+  // The first change keeps the file as it was beside it, then writes what was kept and the change.
+  auto added = Get(2, 1, 1);
+  if (c.settings) {
+    added->SetSelected(true);
+    Settings().Save(*added);
+  } else {
+    added->SetCompleted(true);
+    Report().Save(*added);
+  }
+  EXPECT_EQ(TempDataFolders::Get(path + ".bad"), c.content);
+  std::vector<std::array<int, 3>> written = c.kept;
+  written.push_back({2, 1, 1});
+  EXPECT_EQ(TempDataFolders::Get(path), c.settings ? SettingsXml(written, false) : ReportXml(written));
+  // Later writes need no second copy.
+  added->SetSelected(false);
+  added->SetCompleted(false);
+  Settings().Save(*added);
+  Report().Save(*added);
+  const std::vector<std::string> expected =
+      c.settings ? std::vector<std::string>{"report.xml", "settings.xml", "settings.xml.bad"}
+                 : std::vector<std::string>{"report.xml", "report.xml.bad", "settings.xml"};
+  EXPECT_EQ(NamesIn(folders.Persistent()), expected);
+  EXPECT_TRUE(Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedEntries, PartlyReadTest,
+    ::testing::Values(
+        PartlyReadCase{
+            "AWordForAnId",
+            false,
+            WithKeyBetween("<activity category=\"1\" level=\"1\" id=\"abc\"></activity>"),
+            "the key <activity category=\"1\" level=\"1\" id=\"abc\"> is left out: \"abc\" is not a "
+            "valid int in activity/@id",
+            {{1, 1, 1}, {1, 1, 2}}},
+        PartlyReadCase{
+            "ATwentyDigitId",
+            false,
+            WithKeyBetween("<activity category=\"1\" level=\"1\" id=\"12345678901234567890\"></activity>"),
+            "the key <activity category=\"1\" level=\"1\" id=\"12345678901234567890\"> is left out: "
+            "\"12345678901234567890\" is not a valid int in activity/@id",
+            {{1, 1, 1}, {1, 1, 2}}},
+        PartlyReadCase{
+            "AWordForACategory",
+            false,
+            WithKeyBetween("<activity category=\"one\" level=\"1\" id=\"1\"></activity>"),
+            "the key <activity category=\"one\" level=\"1\" id=\"1\"> is left out: \"one\" is not a "
+            "valid int in activity/@category",
+            {{1, 1, 1}, {1, 1, 2}}},
+        PartlyReadCase{
+            "ARepeatedKey",
+            false,
+            WithKeyBetween("<activity category=\"1\" level=\"1\" id=\"1\"></activity>"),
+            "the key <activity category=\"1\" level=\"1\" id=\"1\"> is left out: it repeats an earlier "
+            "one",
+            {{1, 1, 1}, {1, 1, 2}}},
+        PartlyReadCase{"AWordForTeacherMode",
+                       true,
+                       KeysXml({{1, 1, 2}}, "  <teacherModeOn>yes</teacherModeOn>\n"),
+                       "\"yes\" is not a valid bool in data/teacherModeOn; teacher mode is off",
+                       {{1, 1, 2}}}),
+    [](const ::testing::TestParamInfo<PartlyReadCase>& param) { return std::string(param.param.name); });
+
+TEST_F(PersistenceTest, EveryListOfActivitiesIsReadAndNoneIsDroppedAtTheNextSave) {
+  const std::vector<std::array<int, 3>> first = {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}};
+  const std::vector<std::array<int, 3>> second = {{2, 1, 1}, {2, 1, 2}, {2, 1, 3}, {2, 2, 1}, {2, 2, 2}};
+  std::vector<std::array<int, 3>> all = first;
+  all.insert(all.end(), second.begin(), second.end());
+  std::vector<std::array<int, 3>> listed = all;
+  listed.push_back({1, 3, 1});
+  List(listed);
+  // A second wrapper after the first, each holding five keys.
+  std::string twoLists = ReportXml(first);
+  const std::string secondList = KeysXml(second);
+  const std::size_t from = secondList.find("  <activities>");
+  twoLists.insert(twoLists.find("</data>"), secondList.substr(from, secondList.find("</data>") - from));
+  Put(ReportPath(), twoLists);
+  StartShell();
+  EXPECT_EQ(Report().ActivityCount(), 10);
+  EXPECT_EQ(Report().GetData().size(), 10u);
+  for (const auto& k : all) EXPECT_TRUE(Get(k[0], k[1], k[2])->Completed());
+  ASSERT_FALSE(Warnings().empty());
+  EXPECT_EQ(Warnings()[0], "[Common.Logic.ReportController] '" + ReportPath() +
+                               "': it holds 2 lists of activities; their keys are read as one list");
+
+  Get(1, 3, 1)->SetCompleted(true);
+  Report().Save(*Get(1, 3, 1));
+  std::vector<std::array<int, 3>> written = all;
+  written.push_back({1, 3, 1});
+  EXPECT_EQ(TempDataFolders::Get(ReportPath()), ReportXml(written));
+  EXPECT_EQ(TempDataFolders::Get(ReportPath() + ".bad"), twoLists);
+}
+
+// Something at report.xml that cannot be read as a file.
+struct UnopenableCase {
+  const char* name;
+  // Puts it at `path`; `outside` is a folder outside both data folders.
+  std::function<void(const std::string& path, const std::string& outside)> make;
+  std::string reason;
+  bool asNobody = false;
+};
+
+void PrintTo(const UnopenableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnopenableTest : public PersistenceTest, public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(UnopenableTest, AStateFileThatCannotBeOpenedIsLeftAsItIsForTheWholeRun) {
+  namespace fs = std::filesystem;
+  const UnopenableCase& c = GetParam();
+  // A file outside both folders holding a report: if it were read, activity 1.1.1 would show completed.
+  const std::string outside = folders.Root() + "/outside";
+  Put(outside + "/passwd", ReportXml({{1, 1, 1}}));
+  c.make(ReportPath(), outside);
+  const fs::file_status before = fs::symlink_status(ReportPath());
+  const std::string contentBefore = fs::is_regular_file(before) ? TempDataFolders::Get(ReportPath()) : "";
+  List({{1, 1, 1}, {1, 1, 2}});
+  Put(SettingsPath(), SettingsXml({{1, 1, 2}}, true));
+  std::optional<engine::test::Unprivileged> nobody;
+  if (c.asNobody) {
+    // The shell writes its fixture files again at start: everything but report.xml is opened up.
+    fixture.Write(folders.Shipped());
+    Put(folders.Shipped() + "/xml/texts.xml", framework_test::AppTextsXml());
+    for (const auto& entry : fs::recursive_directory_iterator(folders.Root())) {
+      if (entry.path() != ReportPath()) fs::permissions(entry.path(), fs::perms::all);
+    }
+    fs::permissions(folders.Root(), fs::perms::all);
+    nobody.emplace();
+    if (!nobody->Active()) GTEST_SKIP() << "cannot give up root's rights";
+  }
+  StartShell();
+
+  const std::string line = "[Common.Logic.ReportController] '" + ReportPath() + "' cannot be opened (" +
+                           c.reason + "); it is left as it is, and nothing is saved over it in this run";
+  const auto errors = Errors();
+  EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << ::testing::PrintToString(errors);
+  EXPECT_EQ(Report().ActivityCount(), 0);
+  EXPECT_FALSE(Get(1, 1, 1)->Completed());
+  EXPECT_TRUE(Settings().TeacherModeOn());
+  // The child plays on; nothing is written over the file, and the other store works as ever.
+  Get(1, 1, 1)->SetCompleted(true);
+  Report().Save(*Get(1, 1, 1));
+  EXPECT_EQ(Report().ActivityCount(), 1);
+  Get(1, 1, 1)->SetSelected(true);
+  Settings().Save(*Get(1, 1, 1));
+  nobody.reset();
+  EXPECT_EQ(fs::symlink_status(ReportPath()).type(), before.type());
+  EXPECT_EQ(fs::symlink_status(ReportPath()).permissions(), before.permissions());
+  if (fs::is_regular_file(before)) {
+    EXPECT_EQ(TempDataFolders::Get(ReportPath()), contentBefore);
+  }
+  EXPECT_EQ(TempDataFolders::Get(outside + "/passwd"), ReportXml({{1, 1, 1}}));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(ReportPath() + ".bad")));
+  EXPECT_EQ(TempDataFolders::Get(SettingsPath()), SettingsXml({{1, 1, 2}, {1, 1, 1}}, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtReportXml, UnopenableTest,
+    ::testing::Values(UnopenableCase{"PermissionDenied",
+                                     [](const std::string& path, const std::string&) {
+                                       TempDataFolders::Put(path, ReportXml({{1, 1, 1}}));
+                                       std::filesystem::permissions(path, std::filesystem::perms::none);
+                                     },
+                                     "Permission denied", true},
+                      UnopenableCase{"ANamedPipe",
+                                     [](const std::string& path, const std::string&) {
+                                       ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+                                     },
+                                     "not a regular file: a named pipe"},
+                      UnopenableCase{"ADanglingLink",
+                                     [](const std::string& path, const std::string&) {
+                                       std::filesystem::create_symlink(path + ".gone", path);
+                                     },
+                                     "not a regular file: a symbolic link to nothing"},
+                      UnopenableCase{"AFolder",
+                                     [](const std::string& path, const std::string&) {
+                                       std::filesystem::create_directories(path + "/inside");
+                                     },
+                                     "not a regular file: a folder"},
+                      UnopenableCase{"ALinkToASystemFile",
+                                     [](const std::string& path, const std::string& outside) {
+                                       std::filesystem::create_symlink(outside + "/passwd", path);
+                                     },
+                                     "it lies outside the data folders"}),
+    [](const ::testing::TestParamInfo<UnopenableCase>& param) { return std::string(param.param.name); });
+
+TEST_F(PersistenceTest, TemporariesLeftBySavesCutShortAreRemovedAtStartAndNothingElse) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string killed = std::to_string(child);
+  List({{1, 1, 1}});
+  Put(ReportPath(), ReportXml({{1, 1, 1}}));
+  for (const std::string& name : {".report.xml.tmp-" + killed + "-1", ".report.xml.tmp-" + killed + "-2",
+                                  ".settings.xml.tmp-" + killed + "-1"}) {
+    Put(folders.Persistent() + "/" + name, "<?xml version=\"1.0\"?>\n<da");
+  }
+  Put(folders.Persistent() + "/1_2_3/images/.a.png.tmp-" + killed + "-1", "not a state file");
+  StartShell();
+  EXPECT_EQ(NamesIn(folders.Persistent()), (std::vector<std::string>{"1_2_3", "report.xml", "settings.xml"}));
+  EXPECT_EQ(NamesIn(folders.Persistent() + "/1_2_3/images"),
+            std::vector<std::string>{".a.png.tmp-" + killed + "-1"});
+  EXPECT_TRUE(Get(1, 1, 1)->Completed());
+  const auto infos = Infos();
+  EXPECT_EQ(std::count_if(infos.begin(), infos.end(),
+                          [](const std::string& line) {
+                            return line.find("left by a save that was cut short") != std::string::npos;
+                          }),
+            3);
+  EXPECT_TRUE(Errors().empty());
 }
 
 class HoldToOpenTest : public PersistenceTest {

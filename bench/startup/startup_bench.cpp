@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/testing/source_folder.h"
 #include "engine/ui/ui_inspect.h"
 #include "engine/window/run_loop.h"
 
@@ -29,10 +30,7 @@ constexpr int kHeight = 720;
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr int kFrameLimit = 3000;
 
-std::string DataFolder() {
-  if (const char* source = std::getenv("RAMAT_SOURCE_DIR")) return std::string(source) + "/data";
-  return (std::filesystem::path(__FILE__).parent_path() / "../../data").lexically_normal().string();
-}
+std::string DataFolder() { return engine::testing::SourceDataFolder(); }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 

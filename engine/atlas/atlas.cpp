@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/files/files.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return std::nullopt;
+  Files::CountRead();
   return bytes;
 }
 

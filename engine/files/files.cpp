@@ -102,6 +102,13 @@ bool Files::FolderExists(std::string_view path) {
   return resolved && fs::is_directory(*resolved, error);
 }
 
+namespace {
+std::uint64_t readCount = 0;
+}  // namespace
+
+std::uint64_t Files::ReadCount() { return readCount; }
+void Files::CountRead() { ++readCount; }
+
 Files::ReadResult Files::Read(std::string_view path, std::size_t maxBytes) {
   using Status = ReadResult::Status;
   ReadResult result;
@@ -161,6 +168,7 @@ Files::ReadResult Files::Read(std::string_view path, std::size_t maxBytes) {
     result.bytes.insert(result.bytes.end(), chunk, chunk + n);
   }
   ::close(fd);
+  CountRead();
   result.status = Status::Read;
   return result;
 }

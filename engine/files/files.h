@@ -3,6 +3,7 @@
 // sorted listings, delete, extension checks, and setting a bad file aside.
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -48,6 +49,10 @@ class Files {
                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
   // The bytes as they are, read as UTF-8: a byte-order mark is kept.
   static std::optional<std::string> ReadText(std::string_view path);
+  // Files read whole so far in this process, by Read and ReadBytes and by readers that open their own (atlas
+  // pictures), counted with CountRead: what a benchmark reports as fetched.
+  static std::uint64_t ReadCount();
+  static void CountRead();
 
   // Creates or replaces the file as a whole: the bytes go to a temporary file in the same folder,
   // which is synced and then renamed over the old one. On any failure the old file is left as it was,

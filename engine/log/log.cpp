@@ -50,6 +50,14 @@ bool Capture::ContainsText(std::string_view fragment) const {
   return false;
 }
 
+std::vector<std::string> Capture::Messages(Level level) const {
+  std::vector<std::string> out;
+  for (const auto& e : entries_) {
+    if (e.level == level) out.push_back(e.message);
+  }
+  return out;
+}
+
 int Capture::Count(Level level) const {
   int n = 0;
   for (const auto& e : entries_) n += e.level == level ? 1 : 0;

@@ -36,6 +36,8 @@ class Capture {
   bool Contains(Level level, std::string_view message) const;
   bool ContainsText(std::string_view fragment) const;
   int Count(Level level) const;
+  // The messages of one level, in order.
+  std::vector<std::string> Messages(Level level) const;
   void Clear() { entries_.clear(); }
 
  private:

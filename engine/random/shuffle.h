@@ -60,14 +60,21 @@ void SortByNewGuid(std::vector<T>& items) {
 
 // One uniform draw among the indexes in [0, count) that `isFree(index)` accepts; none, without a draw,
 // when no index is free. Use it instead of redrawing until a free entry comes up, which may never end.
+// `isFree` is asked twice per index and must answer the same both times; nothing is allocated.
 template <class IsFree>
 std::optional<std::size_t> PickFree(std::size_t count, IsFree isFree) {
-  std::vector<std::size_t> free;
+  std::size_t freeCount = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (isFree(i)) free.push_back(i);
+    if (isFree(i)) ++freeCount;
   }
-  if (free.empty()) return std::nullopt;
-  return free[static_cast<std::size_t>(Range(0, static_cast<int>(free.size())))];
+  if (freeCount == 0) return std::nullopt;
+  auto skip = static_cast<std::size_t>(Range(0, static_cast<int>(freeCount)));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!isFree(i)) continue;
+    if (skip == 0) return i;
+    --skip;
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine::random

@@ -26,6 +26,16 @@ class World {
     const auto frames = static_cast<int>(seconds / dt_ + 0.5f);
     RunFrames(frames);
   }
+  // Steps frames until `done` holds, asking before every frame, at most `maxFrames` of them; whether it
+  // held in the end.
+  template <class Done>
+  bool RunUntil(Done&& done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
   float frameSeconds() const { return dt_; }
   log::Capture& log() { return log_; }
 

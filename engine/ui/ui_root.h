@@ -2,12 +2,15 @@
 // The top of a UI: it fixes how many UI units the screen is tall, so a layout made for one size
 // scales to every screen, and it converts between screen pixels and its own units.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class TextureAtlas;
 
 class UIRoot : public Cloneable<UIRoot, Behaviour> {
  public:
@@ -26,6 +29,9 @@ class UIRoot : public Cloneable<UIRoot, Behaviour> {
   int manualHeight = 720;
   bool fitWidth = true;
   bool fitHeight = true;
+  // Sprites under this root without an atlas of their own find their names here first, then in the
+  // UI's default atlas (UISystem::defaultAtlas). Held while the root lives, so it goes with its scene.
+  std::shared_ptr<const TextureAtlas> atlas;
 
   // The screen's height in UI units.
   int activeHeight() const;

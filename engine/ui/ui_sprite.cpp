@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -37,17 +38,26 @@ bool UISprite::SetAnimatedString(std::string_view property, std::string_view val
   return true;
 }
 
-const std::shared_ptr<const TextureAtlas>& UISprite::ResolvedAtlas() const {
+const std::shared_ptr<const TextureAtlas>& UISprite::ResolvedAtlas(
+    const std::shared_ptr<const TextureAtlas>& rootAtlas,
+    const std::shared_ptr<const TextureAtlas>& defaultAtlas) const {
   if (atlas_) return atlas_;
-  return world().Service<UISystem>().defaultAtlas;
+  if (rootAtlas && (rootAtlas->Contains(spriteName_) || !defaultAtlas)) return rootAtlas;
+  return defaultAtlas;
 }
 
 const std::optional<SpriteFrame>& UISprite::frame() const {
-  const auto& atlas = ResolvedAtlas();
-  if (frameValid_ && frameAtlas_ == atlas) return frame_;
+  const UIRoot* root = atlas_ ? nullptr : UIRoot::Find(object());
+  const std::shared_ptr<const TextureAtlas> noAtlas;
+  const auto& rootAtlas = root != nullptr ? root->atlas : noAtlas;
+  const auto& defaultAtlas = atlas_ ? noAtlas : world().Service<UISystem>().defaultAtlas;
+  if (frameValid_ && frameRootAtlas_ == rootAtlas && frameDefaultAtlas_ == defaultAtlas) return frame_;
   frameValid_ = true;
-  frameAtlas_ = atlas;
+  frameRootAtlas_ = rootAtlas;
+  frameDefaultAtlas_ = defaultAtlas;
   frame_.reset();
+  const auto& atlas = ResolvedAtlas(rootAtlas, defaultAtlas);
+  frameAtlas_ = atlas;
   if (spriteName_.empty()) return frame_;
   if (!atlas) {
     if (!warnedNoAtlas_) {

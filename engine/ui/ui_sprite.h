@@ -31,7 +31,8 @@ class UISprite : public Cloneable<UISprite, UIWidget> {
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
-  // Without an atlas of its own the sprite uses the UI's default atlas (UISystem::defaultAtlas).
+  // Without an atlas of its own the sprite takes its name from its UI root's atlas when that has it,
+  // else from the UI's default atlas (UISystem::defaultAtlas).
   const std::shared_ptr<const TextureAtlas>& atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<const TextureAtlas> atlas);
   const std::string& spriteName() const { return spriteName_; }
@@ -51,7 +52,10 @@ class UISprite : public Cloneable<UISprite, UIWidget> {
   bool SetAnimatedString(std::string_view property, std::string_view value) override;
 
  private:
-  const std::shared_ptr<const TextureAtlas>& ResolvedAtlas() const;
+  // The atlas the name is looked up in, given the root's and the default one.
+  const std::shared_ptr<const TextureAtlas>& ResolvedAtlas(
+      const std::shared_ptr<const TextureAtlas>& rootAtlas,
+      const std::shared_ptr<const TextureAtlas>& defaultAtlas) const;
   void FillSliced(UIGeometry& geometry, const SpriteFrame& frame, const Rect& rect) const;
   void FillFilled(UIGeometry& geometry, const Rect& uv, const Rect& rect) const;
 
@@ -60,7 +64,10 @@ class UISprite : public Cloneable<UISprite, UIWidget> {
   float fillAmount_ = 1;
   // The last lookup, kept until the name or atlas changes.
   mutable std::optional<SpriteFrame> frame_;
-  mutable std::shared_ptr<const TextureAtlas> frameAtlas_;  // held, so it cannot be another at its address
+  // The atlases the lookup was made with, held so that neither can be another at its address.
+  mutable std::shared_ptr<const TextureAtlas> frameAtlas_;
+  mutable std::shared_ptr<const TextureAtlas> frameRootAtlas_;
+  mutable std::shared_ptr<const TextureAtlas> frameDefaultAtlas_;
   mutable bool frameValid_ = false;
   mutable bool warnedNoAtlas_ = false;
 };

@@ -511,9 +511,14 @@ void UISystem::Emit(const DrawItem& item, const WorldToDraw& toDraw, const Rect&
 // ---- resources ----
 
 std::shared_ptr<const TextureAtlas> UISystem::LoadAtlas(const std::string& folder) {
+  std::erase_if(atlases_, [](const auto& entry) { return entry.second.expired(); });
   auto& slot = atlases_[folder];
-  if (!slot) slot = TextureAtlas::Load(folder);
-  return slot;
+  std::shared_ptr<const TextureAtlas> atlas = slot.lock();
+  if (!atlas) {
+    atlas = TextureAtlas::Load(folder);
+    slot = atlas;
+  }
+  return atlas;
 }
 
 TexturePtr UISystem::LabelTexture(Font& font, std::string_view text, int maxWidth, TextAlign align,

@@ -87,7 +87,8 @@ class UISystem {
   std::string defaultFontPath;
   // Sprites without an atlas of their own use this one.
   std::shared_ptr<const TextureAtlas> defaultAtlas;
-  // The atlas of a folder, loaded and made textures the first time only.
+  // The atlas of a folder, loaded and made textures once while anyone holds it: the UI keeps no atlas
+  // alive itself, so an activity's atlas goes with the scene that holds it.
   std::shared_ptr<const TextureAtlas> LoadAtlas(const std::string& folder);
 
   // The picture of a text: rendered in white (widgets tint it), with an outline `outlineWidth`
@@ -146,7 +147,7 @@ class UISystem {
   World::HookId lateHook_ = -1;
   int drawerId_ = -1;
   FontCache fonts_;
-  std::map<std::string, std::shared_ptr<const TextureAtlas>> atlases_;
+  std::map<std::string, std::weak_ptr<const TextureAtlas>> atlases_;
   std::unordered_map<std::string, std::weak_ptr<Texture>> labelTextures_;
   std::size_t pruneAt_ = 64;
   std::vector<UIRoot*> roots_;

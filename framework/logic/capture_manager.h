@@ -22,9 +22,8 @@ namespace Common::Logic {
 std::string FreeFilePath(std::string_view folder, std::string_view stem, std::string_view extension);
 
 // Each call runs its own steps and returns at once; the picture comes through the events. The texture
-// belongs to whoever takes it from OnCaptured, OnScreenshotLoaded or LastScreenshot while they are
-// raised: the manager only keeps a weak reference, so it neither destroys nor keeps alive a picture
-// its taker has let go.
+// belongs to whoever takes it from OnCaptured, OnScreenshotLoaded or LastScreenshot: the manager keeps
+// it as LastScreenshot until the next capture replaces it, and never destroys it.
 class CaptureManager : public engine::Behaviour {
  public:
   static constexpr std::string_view kTypeName = "Common.Logic.CaptureManager";
@@ -51,8 +50,8 @@ class CaptureManager : public engine::Behaviour {
   void SetImageFolder(std::string folder) { imageFolder = std::move(folder); }
   // The file name of the last picture written in file mode (empty before the first).
   const std::string& LastImageName() const { return lastImageName; }
-  // The last picture taken, while anyone holds it.
-  engine::TexturePtr LastScreenshot() const { return lastScreenshot.lock(); }
+  // The last picture taken, until the next capture; none before the first.
+  const engine::TexturePtr& LastScreenshot() const { return lastScreenshot; }
 
   // The rectangle between two scene objects as `camera` sees them, at the end of this frame.
   void TakeScreenshot(engine::Camera& camera, engine::Object& worldBottomRight, engine::Object& worldTopLeft,
@@ -68,7 +67,7 @@ class CaptureManager : public engine::Behaviour {
 
  protected:
   std::string lastImageName;
-  engine::TextureRef lastScreenshot;
+  engine::TexturePtr lastScreenshot;
 
  private:
   struct Settings {

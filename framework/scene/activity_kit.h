@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/math/math.h"
+#include "engine/random/shuffle.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_grid.h"
@@ -149,6 +150,11 @@ engine::UIGrid& AddGrid(engine::Object& object, const GridDef& def);
 
 // The shipped fonts.
 std::string FontPath(bool bold);
+
+// Free draws: where a draw is to be repeated "until" an entry not yet used comes up, which never ends
+// once the data runs short, draw once, uniformly, among the entries still free; none when none is left.
+//   if (auto pick = Kit::PickFree(cards.size(), [&](std::size_t i) { return !used[i]; })) Show(*pick);
+using engine::random::PickFree;
 
 // What a scene reads while it is built, kept for as long as the scene lives: widgets and frame
 // animations hold pictures weakly.

@@ -1,5 +1,6 @@
 #include "framework/scene/activity_root.h"
 
+#include "engine/files/files.h"
 #include "engine/files/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_root.h"
@@ -9,8 +10,10 @@ namespace Common::Kit::detail {
 
 namespace {
 
-void AddUIRoot(engine::Object& object) {
-  object.AddComponent<engine::UIRoot>().manualHeight = kVirtualHeight;
+engine::UIRoot& AddUIRoot(engine::Object& object) {
+  auto& root = object.AddComponent<engine::UIRoot>();
+  root.manualHeight = kVirtualHeight;
+  return root;
 }
 
 }  // namespace
@@ -36,10 +39,16 @@ RootUi BuildRootUi(engine::World& world, engine::Scene& scene, Common::DataModel
                    const ActivityRootDef& def, const RootObjects& objects,
                    Common::Logic::Activity& component) {
   engine::Object* ui = objects.sounds;
+  engine::UIRoot* uiRoot = objects.root->GetComponent<engine::UIRoot>();
   if (!def.uiRootName.empty()) {
     ui = &world.CreateObject(def.uiRootName, scene);
     ui->layer = kActivityLayer;
-    AddUIRoot(*ui);
+    uiRoot = &AddUIRoot(*ui);
+  }
+  const std::string atlasFolder =
+      Common::Logic::Activity::ResolvePath(activity.category, activity.level, activity.id) + "/atlas";
+  if (engine::Files::FolderExists(atlasFolder)) {
+    uiRoot->atlas = world.Service<engine::UISystem>().LoadAtlas(atlasFolder);
   }
   const engine::Color levelColour = Common::Logic::Activity::GetLevelColor(activity.level).ToColor();
   // The camera clears to the level's colour, so a scene run alone never shows an old frame.
@@ -58,7 +67,7 @@ RootUi BuildRootUi(engine::World& world, engine::Scene& scene, Common::DataModel
   helper.activity = component;
   helper.uiCamera = camera;
   auto& pictures = objects.root->AddComponent<ScenePictures>();
-  return {ui, &camera, &background, &helper, &pictures};
+  return {ui, &camera, &background, &helper, uiRoot->atlas, &pictures};
 }
 
 }  // namespace Common::Kit::detail

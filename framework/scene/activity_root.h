@@ -1,7 +1,7 @@
 #pragma once
 // The start of every activity scene: the activity's root object with its component, the child whose
 // sounds are the activity's own (the help dialog mutes them), the UI root, the camera on the activity
-// layer, the background tinted by the level and the ActivityHelper.
+// layer, the background tinted by the level, the ActivityHelper, and the activity's own atlas.
 //
 //   auto root = Kit::BuildActivityRoot<Logic::Activity_2_1_1>(world, scene, kActivity);
 //   BuildNotebooks(root.ui, root.activity, root.files);
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/texture_atlas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_camera.h"
@@ -51,6 +52,10 @@ struct ActivityRoot {
   engine::UISprite& background;
   TActivity& activity;
   Common::Logic::ActivityHelper& helper;
+  // The activity's atlas, every PNG under "a_C_L_A/atlas" named by its path as in the shell's "atlas";
+  // none when the activity has no such folder. Sprites under `ui` find their names there first, then
+  // in the shell's atlas. The UI root holds it, so it goes when the scene unloads.
+  std::shared_ptr<const engine::TextureAtlas> atlas;
   SceneFiles files;
 };
 
@@ -69,6 +74,7 @@ struct RootUi {
   engine::UICamera* camera;
   engine::UISprite* background;
   Common::Logic::ActivityHelper* helper;
+  std::shared_ptr<const engine::TextureAtlas> atlas;
   ScenePictures* pictures;
 };
 RootUi BuildRootUi(engine::World& world, engine::Scene& scene, Common::DataModel::ActivityId activity,
@@ -88,9 +94,8 @@ ActivityRoot<TActivity> BuildActivityRoot(engine::World& world, engine::Scene& s
   component.level = activity.level;
   component.id = activity.id;
   const detail::RootUi ui = detail::BuildRootUi(world, scene, activity, def, objects, component);
-  return {*objects.root, *objects.music, *objects.sounds,
-          *ui.ui,        *ui.camera,     *ui.background,
-          component,     *ui.helper,     SceneFiles(activity, *ui.pictures)};
+  return {*objects.root,  *objects.music, *objects.sounds, *ui.ui,   *ui.camera,
+          *ui.background, component,      *ui.helper,      ui.atlas, SceneFiles(activity, *ui.pictures)};
 }
 
 }  // namespace Common::Kit

@@ -12,6 +12,7 @@
 #include "engine/display/display.h"
 #include "engine/display/null_display.h"
 #include "engine/files/paths.h"
+#include "engine/testing/source_folder.h"
 #include "engine/testing/world.h"
 #include "engine/ui/ui_inspect.h"
 #include "framework/interface/interface_manager.h"
@@ -32,8 +33,7 @@ class ShellSceneTest : public ::testing::Test {
  protected:
   ShellSceneTest() : display(1280, 720) {
     engine::Display::SetCurrent(&display);
-    const char* source = std::getenv("RAMAT_SOURCE_DIR");
-    if (source != nullptr) engine::Paths::SetShippedDataFolder(std::string(source) + "/data");
+    engine::Paths::SetShippedDataFolder(engine::testing::SourceDataFolder());
   }
   ~ShellSceneTest() override { engine::Display::SetCurrent(nullptr); }
 
@@ -50,7 +50,6 @@ class ShellSceneTest : public ::testing::Test {
     return screen.Window()->IsVisible() && !screen.Window()->IsAnimating();
   }
   void Start() {
-    if (std::getenv("RAMAT_SOURCE_DIR") == nullptr) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
     app::RegisterScenes(world.world());
     world->LoadSceneNow(0);
   }

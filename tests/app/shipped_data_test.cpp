@@ -11,16 +11,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/files/files.h"
 #include "engine/files/paths.h"
+#include "engine/testing/source_folder.h"
 #include "engine/testing/world.h"
 #include "engine/text/culture.h"
 #include "foundation/locale/locale_manager.h"
 
 namespace {
 
-std::string DataFolder() {
-  const char* source = std::getenv("RAMAT_SOURCE_DIR");
-  return source != nullptr ? std::string(source) + "/data" : std::string();
-}
+std::string DataFolder() { return engine::testing::SourceDataFolder(); }
 
 std::string ActivityFolder(int c, int l, int i) {
   return "a_" + std::to_string(c) + "_" + std::to_string(l) + "_" + std::to_string(i);
@@ -37,7 +35,6 @@ void ForEachActivity(F&& f) {
 
 TEST(ShippedData, EveryTextTheShellShowsExistsInBothLanguages) {
   const std::string data = DataFolder();
-  if (data.empty()) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
   engine::testing::World w;
   engine::Paths::SetShippedDataFolder(data);
   auto& manager = w.CreateObject("Locale").AddComponent<LocaleManager>();
@@ -78,7 +75,6 @@ TEST(ShippedData, EveryTextTheShellShowsExistsInBothLanguages) {
 
 TEST(ShippedData, EverySpriteTheMenusNameIsInTheAtlas) {
   const std::string data = DataFolder();
-  if (data.empty()) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
   std::vector<std::string> sprites{"menu/arrow_white", "misc/icono_drag", "misc/icono_release"};
   for (int level = 1; level <= 3; ++level) {
     sprites.push_back("selector/level/" + std::to_string(level));
@@ -92,7 +88,6 @@ TEST(ShippedData, EverySpriteTheMenusNameIsInTheAtlas) {
 
 TEST(ShippedData, EveryActivitySpeaksItsHelpInBothLanguages) {
   const std::string data = DataFolder();
-  if (data.empty()) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
   engine::Paths::SetShippedDataFolder(data);
   ForEachActivity([&](int c, int l, int i) {
     for (const char* language : {"es", "ca"}) {

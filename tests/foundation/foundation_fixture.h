@@ -21,13 +21,7 @@ class FoundationTest : public ::testing::Test {
   ~FoundationTest() override { engine::Display::SetCurrent(nullptr); }
 
   // The log lines of one level, in order.
-  std::vector<std::string> Messages(engine::log::Level level) {
-    std::vector<std::string> out;
-    for (const auto& entry : world.log().Entries()) {
-      if (entry.level == level) out.push_back(entry.message);
-    }
-    return out;
-  }
+  std::vector<std::string> Messages(engine::log::Level level) { return world.log().Messages(level); }
   std::vector<std::string> Errors() { return Messages(engine::log::Level::Error); }
   std::vector<std::string> Warnings() { return Messages(engine::log::Level::Warning); }
   std::vector<std::string> Infos() { return Messages(engine::log::Level::Info); }

@@ -7,6 +7,7 @@
 #include "engine/image/image.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/testing/source_folder.h"
 #include "engine/text/numbers.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/scenes/scene_loader.h"
@@ -18,14 +19,7 @@ namespace framework_test {
 
 using Common::Logic::ActivityController;
 
-std::string SourceDataFolder() {
-  const char* root = std::getenv("RAMAT_SOURCE_DIR");
-  if (root == nullptr) {
-    ADD_FAILURE() << "RAMAT_SOURCE_DIR is not set";
-    return {};
-  }
-  return std::string(root) + "/data";
-}
+std::string SourceDataFolder() { return engine::testing::SourceDataFolder(); }
 
 std::string PngBytes(int width, int height) {
   engine::Image image(width, height);
@@ -278,11 +272,7 @@ bool ShellTest::OpenActivity() {
 }
 
 bool ShellTest::RunUntil(const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.Step();
-  }
-  return done();
+  return world.RunUntil(done, frames);
 }
 
 ActivityController& ShellTest::Controller() { return *ActivityController::Instance(); }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/log/log.h"
+#include "engine/testing/source_folder.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ using engine::log::Capture;
 using engine::log::Level;
 
 std::vector<std::uint8_t> ReadTestFile(const std::string& name) {
-  const char* root = std::getenv("RAMAT_SOURCE_DIR");
-  if (root == nullptr) {
-    ADD_FAILURE() << "RAMAT_SOURCE_DIR is not set";
-    return {};
-  }
-  std::ifstream in(std::string(root) + "/tests/engine/audio/data/" + name, std::ios::binary);
+  std::ifstream in(engine::testing::SourceFolder() + "/tests/engine/audio/data/" + name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

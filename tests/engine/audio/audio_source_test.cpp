@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
+#include "engine/testing/source_folder.h"
 #include "engine/testing/world.h"
 #include "engine/time/clock.h"
 #include "engine/time/routine.h"
@@ -66,12 +67,7 @@ struct AudioWorld {
 };
 
 std::vector<std::uint8_t> ReadTestFile(const std::string& name) {
-  const char* root = std::getenv("RAMAT_SOURCE_DIR");
-  if (root == nullptr) {
-    ADD_FAILURE() << "RAMAT_SOURCE_DIR is not set";
-    return {};
-  }
-  std::ifstream in(std::string(root) + "/tests/engine/audio/data/" + name, std::ios::binary);
+  std::ifstream in(engine::testing::SourceFolder() + "/tests/engine/audio/data/" + name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -124,6 +124,20 @@ TEST(RandomPicks, PickOnlyAmongFreeCandidatesAndEnd) {
     ASSERT_LE(order.size(), taken.size());
   }
   EXPECT_EQ(order.size(), 6u);
+
+  // Uniform among the free ones, whatever their places: 3000 draws among three give each about 1000.
+  Seed(5);
+  const std::vector<bool> free = {false, true, false, true, true, false};
+  std::vector<int> counts(free.size(), 0);
+  for (int draw = 0; draw < 3000; ++draw)
+    ++counts[*PickFree(free.size(), [&](std::size_t i) { return free[i]; })];
+  for (std::size_t i = 0; i < free.size(); ++i) {
+    if (free[i]) {
+      EXPECT_NEAR(counts[i], 1000, 120) << "index " << i;
+    } else {
+      EXPECT_EQ(counts[i], 0) << "index " << i;
+    }
+  }
 }
 
 TEST(RandomGuid, FreshVersionFourIdentifiers) {

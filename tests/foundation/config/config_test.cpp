@@ -10,6 +10,7 @@
 #include "engine/display/platform.h"
 #include "engine/files/paths.h"
 #include "engine/scene/object.h"
+#include "engine/testing/source_folder.h"
 #include "tests/foundation/foundation_fixture.h"
 
 namespace {
@@ -249,9 +250,7 @@ TEST_F(ConfigTest, ADocumentThatDoesNotReadAppliesNothingAndRaisesNoEvent) {
 }
 
 TEST_F(ConfigTest, TheShippedConfigurationLoads) {
-  const char* source = std::getenv("RAMAT_SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
-  engine::Paths::SetShippedDataFolder(std::string(source) + "/data");
+  engine::Paths::SetShippedDataFolder(engine::testing::SourceDataFolder());
   Config& config = AddConfig();
   config.Load();
   ASSERT_TRUE(config.Loaded());

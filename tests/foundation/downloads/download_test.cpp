@@ -7,6 +7,7 @@
 
 #include "engine/image/image.h"
 #include "engine/log/log.h"
+#include "engine/testing/source_folder.h"
 #include "foundation/downloads/audio_download.h"
 #include "foundation/downloads/download_manager.h"
 #include "foundation/downloads/download_queue.h"
@@ -239,10 +240,8 @@ TEST_F(Downloads, AResponseThatIsNoPictureEndsWithAnError) {
 class AudioDownloads : public DownloadTest {
  protected:
   void PutClip(const std::string& name) {
-    const char* source = std::getenv("RAMAT_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "RAMAT_SOURCE_DIR names no source tree";
-    const std::string bytes =
-        engine::test::TempDataFolders::Get(std::string(source) + "/data/a_1_1_1/audios/es/help.mp3");
+    const std::string bytes = engine::test::TempDataFolders::Get(engine::testing::SourceDataFolder() +
+                                                                 "/a_1_1_1/audios/es/help.mp3");
     if (bytes.empty()) GTEST_SKIP() << "the help clip of activity 1.1.1 is missing";
     Put(name, bytes);
   }

@@ -9,6 +9,7 @@
 
 #include "engine/files/paths.h"
 #include "engine/scene/object.h"
+#include "engine/testing/source_folder.h"
 #include "engine/text/culture.h"
 #include "tests/foundation/foundation_fixture.h"
 
@@ -198,9 +199,7 @@ TEST_F(LocaleManagerTest, CulturesAreListedInDocumentOrder) {
 }
 
 TEST_F(LocaleManagerTest, TheShippedTextsLoad) {
-  const char* source = std::getenv("RAMAT_SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "RAMAT_SOURCE_DIR is not set";
-  engine::Paths::SetShippedDataFolder(std::string(source) + "/data");
+  engine::Paths::SetShippedDataFolder(engine::testing::SourceDataFolder());
   LocaleManager& manager = AddManager();
   manager.Load();
   ASSERT_TRUE(manager.Loaded());

@@ -331,11 +331,7 @@ void MenusTest::StartShell(bool untilLoaded) {
 }
 
 bool MenusTest::RunUntil(const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    world.Step();
-  }
-  return done();
+  return world.RunUntil(done, frames);
 }
 
 void MenusTest::PressKey(engine::KeyCode key) {

@@ -189,16 +189,28 @@ TEST_F(CaptureManagerTest, NothingIsRaisedOnceTheManagerIsGone) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(CaptureManagerTest, ThePictureLivesAsLongAsItsTakerKeepsIt) {
+TEST_F(CaptureManagerTest, TheLastPictureStaysUntilTheNextCaptureReplacesIt) {
   manager->TakeScreenshot(Mode::MemoryOnly, Format::JPEG, 10, 0);
   world.RunFrames(2);
   ASSERT_NE(captured, nullptr);
-  EXPECT_EQ(manager->LastScreenshot(), captured);
-  const engine::TextureRef picture = captured;
+  const engine::TextureRef first = captured;
   captured.reset();
   loaded.reset();
-  EXPECT_TRUE(picture.expired()) << "the manager keeps no picture alive once its taker lets it go";
-  EXPECT_EQ(manager->LastScreenshot(), nullptr);
+  // Long after the events, with nobody else holding it, the manager still answers it.
+  world.RunFrames(30);
+  EXPECT_FALSE(first.expired());
+  EXPECT_EQ(manager->LastScreenshot(), first.lock());
+
+  events.clear();
+  manager->TakeScreenshot(Mode::MemoryOnly, Format::JPEG, 10, 0);
+  world.RunFrames(2);
+  ASSERT_EQ(events, (std::vector<std::string>{"captured", "loaded"}));
+  EXPECT_EQ(manager->LastScreenshot(), captured);
+  EXPECT_NE(manager->LastScreenshot(), nullptr);
+  captured.reset();
+  loaded.reset();
+  // The first picture is its taker's alone now: let go, it is gone.
+  EXPECT_TRUE(first.expired());
 }
 
 // The pixels themselves, with SDL's software renderer drawing into memory.

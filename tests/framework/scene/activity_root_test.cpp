@@ -8,7 +8,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/ui_system.h"
+#include "framework/logic/activity_controller.h"
 #include "framework/logic/activity_helper.h"
 #include "tests/framework/shell_fixture.h"
 
@@ -125,6 +128,59 @@ TEST_F(ActivityRootTest, SceneFilesNameEveryFileTheyMissAndKeepWhatTheyRead) {
   // Widgets hold pictures weakly: the scene keeps what it read while it lives.
   world.RunFrames(3);
   EXPECT_FALSE(kept.expired());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityRootTest, SpritesFindTheirNamesInTheActivitysAtlasThenTheShellsAndTheAtlasGoesWithTheScene) {
+  Put(folders.Shipped() + "/atlas/menu/background.png", framework_test::PngBytes(8, 8));
+  Put(folders.Shipped() + "/atlas/both.png", framework_test::PngBytes(4, 4));
+  Put(folders.Shipped() + "/a_1_1_1/atlas/Dice/4.png", framework_test::PngBytes(6, 6));
+  Put(folders.Shipped() + "/a_1_1_1/atlas/both.png", framework_test::PngBytes(10, 10));
+  struct Case {
+    std::string sprite;
+    float side;  // natural size, 0 for none
+  };
+  const Case cases[] = {{"Dice/4", 6}, {"both", 10}, {"menu/background", 8}, {"nowhere", 0}};
+  std::vector<engine::Handle<engine::UISprite>> sprites;
+  engine::Handle<engine::UISprite> renamed;
+  std::weak_ptr<const engine::TextureAtlas> atlas;
+  Load([&](engine::World& w, engine::Scene& scene) {
+    auto root = Kit::BuildActivityRoot<TestActivity>(w, scene, kFixture);
+    atlas = root.atlas;
+    for (const Case& c : cases)
+      sprites.emplace_back(Kit::AddSprite(Kit::Node(root.ui, c.sprite), {.sprite = c.sprite}));
+    renamed = Kit::AddSprite(Kit::Node(root.ui, "Renamed"), {.sprite = "menu/background"});
+  });
+  ASSERT_FALSE(atlas.expired());
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(sprites[i]->nativeSize().x, cases[i].side) << cases[i].sprite;
+  }
+  // A name set while the scene runs (a die's face) is found in the same order.
+  renamed->SetSpriteName("Dice/4");
+  EXPECT_EQ(renamed->nativeSize().x, 6);
+  EXPECT_TRUE(world.log().ContainsText("nowhere"));
+
+  // Leaving the scene lets its atlas go; the shell's stays.
+  const auto shell = world->Service<engine::UISystem>().defaultAtlas;
+  world->RegisterScene(Common::Logic::ActivityController::FakeSceneIndex, "Empty",
+                       [](engine::World&, engine::Scene&) {});
+  world->LoadSceneNow(Common::Logic::ActivityController::FakeSceneIndex);
+  world.RunFrames(2);
+  EXPECT_TRUE(atlas.expired());
+  EXPECT_EQ(world->Service<engine::UISystem>().defaultAtlas, shell);
+}
+
+TEST_F(ActivityRootTest, AnActivityWithoutAnAtlasFolderHasNoneAndLogsNothingForIt) {
+  Put(folders.Shipped() + "/atlas/menu/background.png", framework_test::PngBytes(8, 8));
+  bool hasAtlas = true;
+  Load([&](engine::World& w, engine::Scene& scene) {
+    hasAtlas = Kit::BuildActivityRoot<TestActivity>(w, scene, kFixture).atlas != nullptr;
+  });
+  EXPECT_FALSE(hasAtlas);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

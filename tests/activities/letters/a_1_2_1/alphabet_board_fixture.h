@@ -1,22 +1,15 @@
 #pragma once
-// What the alphabet board's tests share: a shipped data folder that borrows the repository's atlas,
-// fonts, shared sounds and app texts, with either the repository's own activity folder or a small
-// one written by the test; the board's scene on its own or opened from a shell; taps and what was heard.
+// What the alphabet board's tests add to the activity fixture: a small activity folder written by the
+// test, the board's tiles, animations, word and case button, and taps that let the mixer hear them.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "activities/letters/a_1_2_1/logic/activity_1_2_1.h"
 #include "activities/letters/a_1_2_1/logic/item_letter.h"
-#include "engine/display/null_display.h"
-#include "engine/log/log.h"
 #include "engine/scene/object.h"
-#include "engine/testing/world.h"
-#include "tests/engine/files/temp_data_folders.h"
+#include "tests/activities/activity_fixture.h"
 
 namespace a_1_2_1_test {
 
@@ -34,27 +27,18 @@ struct FixtureData {
   std::vector<std::string> withoutLetterClip;
 };
 
-class AlphabetBoardTest : public ::testing::Test {
+class AlphabetBoardTest : public activity_test::ActivityTest {
  protected:
   AlphabetBoardTest();
-  ~AlphabetBoardTest() override;
 
-  // The repository's data/a_1_2_1, as shipped.
-  void UseShippedActivity();
   void WriteActivity(const FixtureData& data);
 
-  // The scene on its own (no shell). With a culture, the app's texts store runs first and makes it
-  // current; without, the activity takes the default culture of its own texts.
-  void StartAlone(std::string_view culture = {});
-  // A shell (activity controller, report and settings, the app's texts in `culture`) opens the board
-  // as the activity selector does.
-  void StartInShell(std::string_view culture = "es");
-  // Runs frames until `done` holds, at most `frames`; whether it held.
-  bool RunUntil(const std::function<bool()>& done, int frames = 1500);
   // Until the board is built and the grid has laid it out.
   bool RunUntilBoard();
 
-  a_1_2_1::Logic::Activity_1_2_1& Activity();
+  a_1_2_1::Logic::Activity_1_2_1& Activity() {
+    return ActivityTest::Activity<a_1_2_1::Logic::Activity_1_2_1>();
+  }
   // The tile of a letter, by its object's name ("Letter_" + letter), or none.
   a_1_2_1::Logic::ItemLetter* Tile(std::string_view letter);
   // The tiles in board order.
@@ -66,26 +50,6 @@ class AlphabetBoardTest : public ::testing::Test {
   void Tap(std::string_view letter);
   void TapCaseButton();
   std::string Word();
-
-  // One-shots started (clip names), and one-shots stopped, since the last call.
-  std::vector<std::string> TakeStarted();
-  std::vector<std::string> TakeStopped();
-
-  std::vector<std::string> Messages(engine::log::Level level);
-  std::vector<std::string> Errors() { return Messages(engine::log::Level::Error); }
-  std::vector<std::string> Warnings() { return Messages(engine::log::Level::Warning); }
-
-  engine::test::TempDataFolders folders;
-  engine::NullDisplay display;
-  engine::testing::World world;
-
- private:
-  void RegisterBoard();
-  std::size_t heardFrom_ = 0;
-  std::size_t stoppedFrom_ = 0;
 };
-
-// The repository's data folder.
-std::string SourceDataFolder();
 
 }  // namespace a_1_2_1_test

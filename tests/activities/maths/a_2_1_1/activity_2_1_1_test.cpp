@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,13 +11,9 @@
 #include "activities/maths/a_2_1_1/interface/notebook.h"
 #include "activities/maths/a_2_1_1/scene.h"
 #include "engine/audio/audio_source.h"
-#include "engine/messages/message.h"
 #include "engine/random/random.h"
-#include "engine/render/texture_atlas.h"
 #include "engine/scene/object.h"
-#include "engine/testing/world.h"
-#include "engine/ui/ui_system.h"
-#include "tests/engine/files/temp_data_folders.h"
+#include "tests/activities/activity_fixture.h"
 
 namespace {
 
@@ -28,13 +22,7 @@ using a_2_1_1::Interface::Level;
 using a_2_1_1::Interface::Notebook;
 using a_2_1_1::Logic::Activity_2_1_1;
 
-constexpr int kScene = a_2_1_1::kActivity.Scene();
 constexpr std::string_view kRoot = "Activity_2_1_1";
-
-std::string SourceData() {
-  const char* root = std::getenv("RAMAT_SOURCE_DIR");
-  return root != nullptr ? std::string(root) + "/data" : std::string("data");
-}
 
 // config.xml with these page limits, one var per difficulty.
 std::string ConfigXml(const std::vector<int>& limits, int numberLevels) {
@@ -48,37 +36,29 @@ std::string ConfigXml(const std::vector<int>& limits, int numberLevels) {
 }
 
 // The shipped activity folder copied into a fresh data folder, its scene built and loaded on its own.
-class NotebooksTest : public ::testing::Test {
+class NotebooksTest : public activity_test::ActivityTest {
  protected:
-  static void SetUpTestSuite() { atlas = engine::TextureAtlas::Load(SourceData() + "/atlas"); }
-  static void TearDownTestSuite() { atlas.reset(); }
+  NotebooksTest() : ActivityTest(a_2_1_1::kActivity, a_2_1_1::BuildScene) {}
 
   void SetUp() override {
-    std::filesystem::copy(SourceData() + "/a_2_1_1", folders.Shipped() + "/a_2_1_1",
-                          std::filesystem::copy_options::recursive);
+    CopyShippedActivity();
     engine::random::Seed(7);
   }
 
   void WriteConfig(const std::vector<int>& limits, int numberLevels) {
-    engine::test::TempDataFolders::Put(folders.Shipped() + "/a_2_1_1/xmls/config.xml",
-                                       ConfigXml(limits, numberLevels));
+    Put("xmls/config.xml", ConfigXml(limits, numberLevels));
   }
 
   // Builds the scene and runs it until the activity has started.
   void Start() {
-    world->Service<engine::UISystem>().defaultAtlas = atlas;
-    world->RegisterScene(kScene, "a_2_1_1", a_2_1_1::BuildScene);
-    world->LoadSceneNow(kScene);
-    for (int frame = 0; frame < 600 && !activity().Loaded(); ++frame) world.Step();
-    ASSERT_TRUE(activity().Loaded());
+    StartAlone();
+    ASSERT_TRUE(RunUntilLoaded(600));
   }
 
   engine::Object& Find(const std::string& path) {
-    engine::Object* object = world->Find(std::string(kRoot) + "/" + path);
-    EXPECT_NE(object, nullptr) << path;
-    return *object;
+    return *ActivityTest::Find(std::string(kRoot) + "/" + path);
   }
-  Activity_2_1_1& activity() { return *world->Find(kRoot)->GetComponent<Activity_2_1_1>(); }
+  Activity_2_1_1& activity() { return Activity<Activity_2_1_1>(); }
   Notebook& notebook(int n) {
     return *Find("UI/NotebooksPanel/Notebook" + std::to_string(n)).GetComponent<Notebook>();
   }
@@ -97,7 +77,7 @@ class NotebooksTest : public ::testing::Test {
     for (const auto& page : n.SpritesList()) count += page->activeSelf() ? 1 : 0;
     return count;
   }
-  void Tap(const std::string& path) { engine::SendMessage(Find(path), "OnClick"); }
+  void Tap(const std::string& path) { ActivityTest::Tap(std::string(kRoot) + "/" + path); }
   void TapTile(int dif) { Tap("UI/DifficultyPanel/Level" + std::to_string(dif)); }
   void TapNotebook(int n) { Tap("UI/NotebooksPanel/Notebook" + std::to_string(n)); }
   void TapCheck() { Tap("UI/NotebooksPanel/ButtonCheck"); }
@@ -116,17 +96,6 @@ class NotebooksTest : public ::testing::Test {
     TapTile(dif);
     world.RunFor(2.1f);
   }
-  std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (const auto& entry : world.log().Entries()) {
-      if (entry.level == engine::log::Level::Error) out.push_back(entry.message);
-    }
-    return out;
-  }
-
-  static inline std::shared_ptr<engine::TextureAtlas> atlas;
-  engine::test::TempDataFolders folders;
-  engine::testing::World world;
 };
 
 TEST_F(NotebooksTest, StartsWithTheLimitsOfConfigTheTilesShownAndTheNotebooksHidden) {

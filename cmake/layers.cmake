@@ -12,6 +12,7 @@ function(ramat_layer name dir)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     ramat_target_defaults(${name})
+    ramat_use_precompiled_headers(${name} ramat_pch)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -19,7 +20,8 @@ function(ramat_layer name dir)
   endif()
 endfunction()
 
-# ramat_test_suite(NAME DIR LIBS lib...): one GoogleTest executable from DIR/**/*_test.cpp.
+# ramat_test_suite(NAME DIR LIBS lib...): one GoogleTest executable from DIR/**/*_test.cpp, starting
+# from the precompiled header ramat_test_pch (the standard library and GoogleTest).
 function(ramat_test_suite name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*_test.cpp
@@ -31,6 +33,7 @@ function(ramat_test_suite name dir)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} engine_testing GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   ramat_target_defaults(${name})
+  ramat_use_precompiled_headers(${name} ramat_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "RAMAT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   # The headless SDL drivers go through a script that CTest runs before the tests of this folder, so

@@ -5,6 +5,11 @@ function(ramat_target_defaults target)
   # GCC 12 reports false -Wrestrict warnings inside std::string at -O3.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # With a precompiled header GCC 12 no longer sees that code inlined from std::string comes from a
+    # system header, and reports its known false bounds and overflow warnings inside it.
+    if(RAMAT_PCH AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
   endif()
   if(RAMAT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/files/paths.h"
 #include "engine/input/input.h"
+#include "engine/testing/source_folder.h"
 #include "engine/ui/ui_inspect.h"
 
 namespace bench {
@@ -49,8 +50,8 @@ std::string_view ScreenName(ShellScreen screen) {
 }
 
 std::string DataFolder() {
-  if (const char* source = std::getenv("RAMAT_SOURCE_DIR")) return std::string(source) + "/data";
-  return std::string(RAMAT_SOURCE_DIR_DEFAULT) + "/data";
+  engine::testing::UseBuiltInSourceFolder(RAMAT_SOURCE_DIR_DEFAULT);
+  return engine::testing::SourceDataFolder();
 }
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }

@@ -20,7 +20,7 @@ namespace bench {
 enum class ShellScreen { Intro, LevelSelector, ActivitySelector, AlphabetBoard };
 std::string_view ScreenName(ShellScreen screen);
 
-// The shipped data folder: $RAMAT_SOURCE_DIR/data, else the source tree's beside this file.
+// The shipped data folder: $RAMAT_SOURCE_DIR/data, else the source tree's this was built from.
 std::string DataFolder();
 // The process's resident memory now, and its peak, in megabytes.
 double ResidentMegabytes();

@@ -9,7 +9,9 @@
 // --activity names) --runs times (default 3) and prints one line per activity: the frames and files
 // of the first run (every run gives the same), the median CPU time, the largest peak.
 //
-//   RAMAT_SOURCE_DIR=$PWD build/debug/bench/bench_open [--runs N] [--activity a_1_2_1]
+//   build/debug/bench/bench_open [--runs N] [--activity a_1_2_1]
+//
+// The data is that of the source tree it was built from, or of $RAMAT_SOURCE_DIR when that is set.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,6 +196,7 @@ int Table(int runs, std::string_view only) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::testing::UseBuiltInSourceFolder(RAMAT_SOURCE_DIR_DEFAULT);
   int runs = 3;
   std::string only;
   std::string child;

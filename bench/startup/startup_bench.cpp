@@ -30,7 +30,10 @@ constexpr int kHeight = 720;
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr int kFrameLimit = 3000;
 
-std::string DataFolder() { return engine::testing::SourceDataFolder(); }
+std::string DataFolder() {
+  engine::testing::UseBuiltInSourceFolder(RAMAT_SOURCE_DIR_DEFAULT);
+  return engine::testing::SourceDataFolder();
+}
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 

@@ -17,4 +17,6 @@ std::string SourceFolder() {
 
 std::string SourceDataFolder() { return SourceFolder() + "/data"; }
 
+void UseBuiltInSourceFolder(const std::string& folder) { ::setenv("RAMAT_SOURCE_DIR", folder.c_str(), 0); }
+
 }  // namespace engine::testing

@@ -10,5 +10,8 @@ namespace engine::testing {
 std::string SourceFolder();
 // Its shipped data folder, SourceFolder() + "/data".
 std::string SourceDataFolder();
+// For programs built with the repository's path (the benchmarks): the folder SourceFolder() answers
+// while RAMAT_SOURCE_DIR is not set.
+void UseBuiltInSourceFolder(const std::string& folder);
 
 }  // namespace engine::testing

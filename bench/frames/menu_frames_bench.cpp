@@ -15,6 +15,7 @@
 #include "activities/letters/a_1_2_1/logic/activity_1_2_1.h"
 #include "engine/display/display.h"
 #include "engine/display/null_display.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sdl_renderer.h"
 #include "shell_driver.h"
 
@@ -52,9 +53,11 @@ void ReportFrames(benchmark::State& state, const std::vector<double>& ms) {
   state.counters["max_ms"] = Percentile(ms, 1.0);
 }
 
-// Argument: the screen (ShellScreen).
+// Arguments: the screen (ShellScreen), and whether every frame is drawn (1) or, as the game runs,
+// only the frames that change the picture (0).
 void BM_ShellFrame(benchmark::State& state) {
   const auto screen = static_cast<bench::ShellScreen>(state.range(0));
+  const bool everyFrame = state.range(1) == 1;
   Headless headless;
   if (headless.renderer == nullptr) {
     state.SkipWithError("no SDL software renderer");
@@ -65,21 +68,27 @@ void BM_ShellFrame(benchmark::State& state) {
     state.SkipWithError("the road to the screen failed");
     return;
   }
+  shell.world().Service<engine::RenderSystem>().drawPolicy =
+      everyFrame ? engine::DrawPolicy::EveryFrame : engine::DrawPolicy::WhenChanged;
   std::vector<double> ms;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  int drawn = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     shell.loop().RunFrame(1.f / 60);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    drawn += shell.loop().lastFramePresented() ? 1 : 0;
   }
   ReportFrames(state, ms);
-  state.SetLabel(std::string(bench::ScreenName(screen)));
+  state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(ms.size());
+  state.SetLabel(std::string(bench::ScreenName(screen)) + (everyFrame ? ", every frame drawn" : ""));
 }
 BENCHMARK(BM_ShellFrame)
-    ->ArgName("screen")
-    ->Arg(static_cast<int>(bench::ShellScreen::Intro))
-    ->Arg(static_cast<int>(bench::ShellScreen::LevelSelector))
-    ->Arg(static_cast<int>(bench::ShellScreen::ActivitySelector))
+    ->ArgNames({"screen", "every_frame"})
+    ->ArgsProduct({{static_cast<int>(bench::ShellScreen::Intro),
+                    static_cast<int>(bench::ShellScreen::LevelSelector),
+                    static_cast<int>(bench::ShellScreen::ActivitySelector)},
+                   {0, 1}})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 // A still shell screen in a real window, as the game runs it: the CPU the whole process takes
 // (every thread, the GL driver's included) while the screen stands still, in percent of one core,
 // and the resident memory there. Needs a display (an X server; Xvfb will do); skipped without one.
-// Argument "renderer": 0 is SDL's default driver for the window (OpenGL where there is one),
-// 1 the software renderer.
+// Argument "renderer": 0 is the game's own choice (SdlRenderer::Create with no driver named), 1 SDL's
+// software renderer, 2 OpenGL (both named through SDL_RENDER_DRIVER).
 //
 //   xvfb-run -s "-screen 0 1280x720x24" build/release/bench/bench_frames --benchmark_filter=Window
 
@@ -25,11 +25,16 @@ constexpr double kStillSeconds = 5;
 
 void BM_StillScreenInWindow(benchmark::State& state) {
   const auto screen = static_cast<bench::ShellScreen>(state.range(0));
-  const bool software = state.range(1) == 1;
-  if (software) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  } else {
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  switch (state.range(1)) {
+    case 1:
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      break;
+    case 2:
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+      break;
+    default:
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      break;
   }
   auto window = engine::Window::Open({.title = "ramat bench", .width = 1280, .height = 720});
   if (window == nullptr || window->videoDriver() == "dummy" || window->videoDriver() == "offscreen") {
@@ -85,7 +90,7 @@ void BM_StillScreenInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StillScreenInWindow)
     ->ArgNames({"screen", "renderer"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

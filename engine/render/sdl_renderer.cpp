@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/display/display.h"
 #include "engine/log/log.h"
+#include "engine/render/software_blit.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,35 @@ Uint32 SdlFormat(PixelFormat format) {
   return format == PixelFormat::RGB24 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
 }
 
+// Whether OpenGL here would draw on the CPU: Mesa is told to, or there is no GPU device for it.
+// SDL's software renderer then draws the same picture with less work, and without the GL driver's
+// memory (its shader compiler alone keeps some 60 MB resident).
+bool OpenGlDrawsOnTheCpu() {
+#if defined(__linux__)
+  const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced != nullptr && *forced != '\0' && std::string_view(forced) != "0") return true;
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidia0", error)) return false;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
+int SoftwareDriverIndex() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name != nullptr &&
+        std::string_view(info.name) == "software")
+      return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool vsync) {
@@ -29,14 +61,29 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool vsync)
   }
   const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_TARGETTEXTURE) |
                        (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-  if (renderer == nullptr && vsync) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  // A driver named in SDL_RENDER_DRIVER is SDL's to find; otherwise the software one where OpenGL
+  // would draw on the CPU anyway.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = named != nullptr && *named != '\0';
+  const char* video = SDL_GetCurrentVideoDriver();
+  const bool onScreen =
+      video != nullptr && (std::string_view(video) == "x11" || std::string_view(video) == "wayland");
+  const int index = !chosen && onScreen && OpenGlDrawsOnTheCpu() ? SoftwareDriverIndex() : -1;
+  if (index >= 0 || (chosen && SDL_strcasecmp(named, "software") == 0)) {
+    // SDL keeps the window's picture in memory and copies it to the window, rather than drawing it
+    // through an OpenGL texture (which would load the GL driver after all).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags);
+  if (renderer == nullptr && vsync) renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE);
   if (renderer == nullptr) {
     log::Error(std::string("Cannot make a renderer: ") + SDL_GetError());
     return nullptr;
   }
   auto result = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
-  log::Info("Rendering through " + result->driverName_ + (result->vsync_ ? " with vsync" : ""));
+  result->window_ = window;
+  log::Info("Rendering through " + result->driverName_ + (result->vsync_ ? " with vsync" : "") +
+            (index >= 0 ? " (OpenGL would draw on the CPU here: no GPU device)" : ""));
   return result;
 }
 
@@ -191,17 +238,16 @@ void SdlRenderer::Draw(const DrawList& list) {
     } else {
       ApplyClip(std::nullopt);
     }
+    if (batch.texture != nullptr && batch.texture == target_)
+      continue;  // a texture cannot be drawn into itself
+    if (software_) {
+      DrawSoftware(list, batch);
+      continue;
+    }
     SDL_Texture* texture = nullptr;
-    const Entry* entry = nullptr;
     if (batch.texture != nullptr) {
-      if (batch.texture == target_) continue;  // a texture cannot be drawn into itself
       texture = Prepare(*batch.texture);
       if (texture == nullptr) continue;
-      entry = Find(*batch.texture);
-    }
-    if (software_) {
-      DrawSoftware(list, batch, texture, entry);
-      continue;
     }
     const int count = static_cast<int>(batch.indexCount - batch.indexCount % 3);
     if (SDL_RenderGeometryRaw(renderer_, texture, xy, kStride, colors_.data(),
@@ -220,18 +266,47 @@ void SdlRenderer::Draw(const DrawList& list) {
   ApplyClip(std::nullopt);
 }
 
-void SdlRenderer::DrawSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture,
-                               const Entry* entry) {
+bool SdlRenderer::ScreenBuffer(BlitTarget& out) {
+  if (target_ != nullptr) return false;
+  SDL_Surface* surface =
+      surface_ != nullptr ? surface_ : (window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->pixels == nullptr) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  out.pixels = static_cast<std::uint32_t*>(surface->pixels);
+  out.width = surface->w;
+  out.height = surface->h;
+  out.pitch = surface->pitch / 4;
+  out.hasAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+  return true;
+}
+
+void SdlRenderer::DrawSoftware(const DrawList& list, const DrawBatch& batch) {
   // See the class comment. Quads that are plain rectangles, straight UV mappings of whole texels in
-  // one colour, go as rectangle copies (SDL's fast blitters, which sample at pixel centres too),
-  // unless a scaled copy is cut by the clip rectangle; everything else goes triangle by triangle,
-  // each with vertices of its own so SDL never pairs two into a copy itself.
+  // one colour, go as rectangle copies: into the screen's pixels by our own blitter straight from
+  // the texture's picture (no SDL texture needed, no temporary picture for a copy that overhangs),
+  // elsewhere by SDL's blitters unless a scaled copy is cut by the clip rectangle. Everything else
+  // goes triangle by triangle, each with vertices of its own so SDL never pairs two into a copy.
   constexpr float kNudge = 1.f / 64;  // keeps (int)(u * size) on the texel meant despite rounding
   const int count = static_cast<int>(batch.indexCount - batch.indexCount % 3);
-  const int w = entry != nullptr ? entry->width : 1;
-  const int h = entry != nullptr ? entry->height : 1;
-  const auto paddedW = static_cast<float>(w + (entry != nullptr ? entry->pad : 0));
-  const auto paddedH = static_cast<float>(h + (entry != nullptr ? entry->pad : 0));
+  const Texture* source = batch.texture;
+  const int w = source != nullptr ? std::max(source->width(), 1) : 1;
+  const int h = source != nullptr ? std::max(source->height(), 1) : 1;
+  // The SDL texture is made only when SDL draws from it.
+  SDL_Texture* texture = nullptr;
+  bool prepared = source == nullptr;
+  const auto prepare = [&] {
+    if (!prepared) {
+      prepared = true;
+      texture = Prepare(*source);
+    }
+    return source == nullptr || texture != nullptr;
+  };
+  const auto paddedW = static_cast<float>(w + (source != nullptr ? 1 : 0));
+  const auto paddedH = static_cast<float>(h + (source != nullptr ? 1 : 0));
+  BlitTarget screen;
+  const bool direct = source != nullptr && !source->isRenderTarget() && !source->image().Empty() &&
+                      source->image().Width() == w && ScreenBuffer(screen);
   const int vertexCount = static_cast<int>(list.vertices.size());
   const int* idx = list.indices.data() + batch.firstIndex;
   const auto texelU = [&](float u) {
@@ -278,7 +353,7 @@ void SdlRenderer::DrawSoftware(const DrawList& list, const DrawBatch& batch, SDL
       if (o.r != col.r || o.g != col.g || o.b != col.b || o.a != col.a) return false;
     }
     const SDL_Rect dst{ax, ay, bx - ax, dy - ay};
-    if (texture == nullptr) {
+    if (source == nullptr) {
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
       flush();
       SDL_RenderFillRect(renderer_, &dst);
@@ -288,6 +363,18 @@ void SdlRenderer::DrawSoftware(const DrawList& list, const DrawBatch& batch, SDL
     const int ta = texelV(a.uv.y), tb = texelV(b.uv.y), tc = texelV(c.uv.y), td = texelV(d.uv.y);
     if (sa != sd || sb != sc || ta != tb || td != tc || sb <= sa || td <= ta) return false;
     const SDL_Rect src{sa, ta, sb - sa, td - ta};
+    if (direct) {
+      flush();
+      SDL_RenderFlush(renderer_);  // what SDL holds queued goes under the copy
+      BlitCopy blit;
+      blit.source = &source->image();
+      blit.from = {src.x, src.y, src.w, src.h};
+      blit.to = {dst.x, dst.y, dst.w, dst.h};
+      blit.clip = clipSet_ ? clip_ : PixelRect{0, 0, screen.width, screen.height};
+      blit.tint = {col.r, col.g, col.b, col.a};
+      if (blitter_.Copy(screen, blit)) return true;
+    }
+    if (!prepare()) return false;
     const bool scaled = src.w != dst.w || src.h != dst.h;
     if (scaled && clipSet_) {
       const bool inside = dst.x >= clip_.x && dst.y >= clip_.y && dst.x + dst.w <= clip_.x + clip_.width &&
@@ -319,7 +406,7 @@ void SdlRenderer::DrawSoftware(const DrawList& list, const DrawBatch& batch, SDL
       if (k[j] < 0 || k[j] >= vertexCount) valid = false;
     }
     t += 3;
-    if (!valid) continue;
+    if (!valid || !prepare()) continue;
     for (int j = 0; j < 3; ++j) {
       const Vertex& vertex = list.vertices[static_cast<std::size_t>(k[j])];
       s[j] = texelU(vertex.uv.x);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/software_blit.h"
 
 namespace engine {
 
@@ -82,13 +83,16 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* Prepare(const Texture& texture);
   const Entry* Find(const Texture& texture) const;
   bool Upload(Entry& entry, const Image& image);
-  void DrawSoftware(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture, const Entry* entry);
+  void DrawSoftware(const DrawList& list, const DrawBatch& batch);
+  // The screen's pixels, when the screen is the target and SDL draws it into memory we can reach.
+  bool ScreenBuffer(BlitTarget& out);
   void ApplyClip(const std::optional<PixelRect>& clip);
   void Sweep();
   void RefreshOutputSize();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen only
+  SDL_Window* window_ = nullptr;    // over a window only
   std::string driverName_;
   bool software_ = false;
   bool vsync_ = false;
@@ -107,6 +111,7 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Color> swColors_;
   std::vector<int> swIndices_;
   Image padded_;
+  SoftwareBlitter blitter_;
   std::vector<std::uint64_t> doomed_;
   std::uint64_t uploads_ = 0;
 };

@@ -50,6 +50,18 @@ void AddRect(DrawList& list, const Texture* texture, Rect r, Rect uv = {0, 0, 1,
   list.AddQuad(texture, corners, clip);
 }
 
+// The same rectangle as two triangles split along its other diagonal: never a rectangle copy, so
+// every driver draws it from its own copy of the texture.
+void AddSplitRect(DrawList& list, const Texture* texture, Rect r) {
+  const Color c = Color::White();
+  const Vertex corners[4] = {{{r.x, r.y}, {0, 0}, c},
+                             {{r.x + r.width, r.y}, {1, 0}, c},
+                             {{r.x + r.width, r.y + r.height}, {1, 1}, c},
+                             {{r.x, r.y + r.height}, {0, 1}, c}};
+  const int otherDiagonal[6] = {0, 1, 3, 1, 2, 3};
+  list.AddTriangles(texture, corners, 4, otherDiagonal, 6);
+}
+
 std::string Describe(Pixel p) {
   return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
          std::to_string(p.a) + ")";
@@ -327,7 +339,7 @@ TEST(SdlRenderer, UploadsAgainOnlyWhenThePixelsChange) {
   const auto frame = [&] {
     r.BeginFrame(Color::Black());
     DrawList list;
-    AddRect(list, texture.get(), {0, 0, 4, 4});
+    AddSplitRect(list, texture.get(), {0, 0, 4, 4});
     r.Draw(list);
     const Pixel p = r.ReadPixels({1, 1, 1, 1}).GetPixel(0, 0);
     r.EndFrame();
@@ -361,9 +373,9 @@ TEST(SdlRenderer, FreesTheCopiesOfTexturesThatAreGone) {
   ASSERT_TRUE(r.SetTarget(target.get()));
   ASSERT_TRUE(r.SetTarget(nullptr));
   DrawList list;
-  AddRect(list, kept.get(), {0, 0, 2, 2});
-  AddRect(list, dropped.get(), {2, 0, 2, 2});
-  AddRect(list, &unowned, {4, 0, 2, 2});
+  AddSplitRect(list, kept.get(), {0, 0, 2, 2});
+  AddSplitRect(list, dropped.get(), {2, 0, 2, 2});
+  AddSplitRect(list, &unowned, {4, 0, 2, 2});
   r.Draw(list);
   EXPECT_EQ(r.cachedTextureCount(), 4u);
   EXPECT_EQ(r.ReadPixels({4, 0, 1, 1}).GetPixel(0, 0), (Pixel{0, 0, 255, 255}));
@@ -418,6 +430,18 @@ TEST(SdlRenderer, OffscreenRendererNeedsNoWindow) {
   ExpectPixels(read, [](int x, int) { return x < 8 ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255}; });
   EXPECT_EQ(r->stats().batches, 1);
   EXPECT_EQ(r->stats().triangles, 2);
+
+  // A rectangle copy to the screen is drawn from the texture's own picture: SDL keeps no copy.
+  auto picture = render_test::SolidTexture({0, 0, 255, 255}, "blue", 2, 2);
+  r->BeginFrame(Color::Black());
+  DrawList copy;
+  AddRect(copy, picture.get(), {-3, -3, 10, 10});  // scaled and overhanging
+  r->Draw(copy);
+  EXPECT_EQ(r->ReadPixels({6, 6, 1, 1}).GetPixel(0, 0), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(r->ReadPixels({7, 7, 1, 1}).GetPixel(0, 0), kBlack);
+  r->EndFrame();
+  EXPECT_EQ(r->cachedTextureCount(), 0u);
+  EXPECT_EQ(r->uploadCount(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -83,6 +84,11 @@ int RunApp(const AppOptions& options) {
           options.drawEveryFrame ? engine::DrawPolicy::EveryFrame : engine::DrawPolicy::WhenRead;
       ScriptRunner runner(world, loop, window->Height());
       exitCode = runner.Run(*script, options.scriptFile);
+      char played[96];
+      std::snprintf(played, sizeof played, "The script ran %lld frames (%.1f s of game time)",
+                    static_cast<long long>(loop.frames()),
+                    static_cast<double>(loop.frames()) * static_cast<double>(ScriptRunner::kFrameSeconds));
+      engine::log::Info(played);
     } else {
       loop.Run();
     }

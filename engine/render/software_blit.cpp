@@ -1,6 +1,7 @@
 #include "engine/render/software_blit.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -28,63 +29,111 @@ struct Tint {
   const std::uint8_t* a;
 };
 
-// One pixel as SDL's blitters draw it with colour and alpha modulation and alpha blending: modulate,
-// premultiply by the source alpha, then add the target scaled by what the source leaves.
-template <bool kHasAlpha, bool kTinted, bool kFaded>
-inline void BlendPixel(std::uint32_t& d, unsigned r, unsigned g, unsigned b, unsigned a, const Tint& tint,
-                       const BlitTarget& t) {
-  if constexpr (kFaded) a = tint.a[a];
-  if (a == 0) return;
-  if constexpr (kTinted) {
-    r = tint.r[r];
-    g = tint.g[g];
-    b = tint.b[b];
+// A source row as it will be drawn: each texel the target row samples, tinted and faded as SDL
+// modulates, packed as the target keeps its pixels (alpha 255 where it has alpha), with its alpha
+// beside it. Tells whether every texel is opaque.
+template <int kBytes, bool kTinted, bool kFaded>
+bool ConvertRow(const std::uint8_t* row, const int* columns, int width, const Tint& tint, const BlitTarget& t,
+                bool hasAlpha, std::uint32_t* packed, std::uint8_t* alphas) {
+  const std::uint32_t opaqueBits = hasAlpha ? 255u << t.alphaShift : 0u;
+  unsigned all = 255;
+  if constexpr (kBytes == 4 && !kTinted && !kFaded) {
+    // Untouched texels: one load each, the channels moved to the target's places.
+    for (int i = 0; i < width; ++i) {
+      std::uint32_t v = 0;
+      std::memcpy(&v, row + columns[i], sizeof v);  // R, G, B, A in memory
+      const unsigned a = v >> 24;
+      packed[i] = ((v & 255u) << t.redShift) | (((v >> 8) & 255u) << t.greenShift) |
+                  (((v >> 16) & 255u) << t.blueShift) | opaqueBits;
+      alphas[i] = static_cast<std::uint8_t>(a);
+      all &= a;
+    }
+    return all == 255;
   }
-  if (a == 255) {
-    d = (r << t.redShift) | (g << t.greenShift) | (b << t.blueShift) |
-        (kHasAlpha ? 255u << t.alphaShift : 0u);
-    return;
+  for (int i = 0; i < width; ++i) {
+    const std::uint8_t* p = row + columns[i];
+    unsigned r = p[0], g = p[1], b = p[2];
+    unsigned a = kBytes == 4 ? p[3] : 255u;
+    if constexpr (kFaded) a = tint.a[a];
+    if constexpr (kTinted) {
+      r = tint.r[r];
+      g = tint.g[g];
+      b = tint.b[b];
+    }
+    packed[i] = (r << t.redShift) | (g << t.greenShift) | (b << t.blueShift) | opaqueBits;
+    alphas[i] = static_cast<std::uint8_t>(a);
+    all &= a;
   }
-  const std::uint8_t* source = kMul.v[a];
-  const std::uint8_t* keep = kMul.v[255u - a];
-  const std::uint32_t old = d;
-  std::uint32_t out = ((source[r] + keep[(old >> t.redShift) & 255u]) << t.redShift) |
-                      ((source[g] + keep[(old >> t.greenShift) & 255u]) << t.greenShift) |
-                      ((source[b] + keep[(old >> t.blueShift) & 255u]) << t.blueShift);
-  if constexpr (kHasAlpha) out |= (a + keep[(old >> t.alphaShift) & 255u]) << t.alphaShift;
-  d = out;
+  return all == 255;
 }
 
-template <bool kHasAlpha, int kBytes, bool kTinted, bool kFaded>
+// Blends a converted row over the target's: premultiplied by alpha, then the target scaled by what
+// the source leaves, as SDL's blitters do.
+template <bool kHasAlpha>
+void BlendRow(std::uint32_t* out, const std::uint32_t* packed, const std::uint8_t* alphas, int width,
+              const BlitTarget& t) {
+  for (int i = 0; i < width; ++i) {
+    const unsigned a = alphas[i];
+    if (a == 0) continue;
+    if (a == 255) {
+      out[i] = packed[i];
+      continue;
+    }
+    const std::uint32_t in = packed[i];
+    const std::uint8_t* source = kMul.v[a];
+    const std::uint8_t* keep = kMul.v[255u - a];
+    const std::uint32_t old = out[i];
+    std::uint32_t blended =
+        ((source[(in >> t.redShift) & 255u] + keep[(old >> t.redShift) & 255u]) << t.redShift) |
+        ((source[(in >> t.greenShift) & 255u] + keep[(old >> t.greenShift) & 255u]) << t.greenShift) |
+        ((source[(in >> t.blueShift) & 255u] + keep[(old >> t.blueShift) & 255u]) << t.blueShift);
+    if constexpr (kHasAlpha) blended |= (a + keep[(old >> t.alphaShift) & 255u]) << t.alphaShift;
+    out[i] = blended;
+  }
+}
+
+template <int kBytes, bool kTinted, bool kFaded>
 void CopyRows(const BlitTarget& t, const BlitCopy& copy, const PixelRect& area, const int* columns,
-              const Tint& tint) {
+              const Tint& tint, std::uint32_t* packed, std::uint8_t* alphas) {
   const Image& source = *copy.source;
   const std::uint8_t* bytes = source.Bytes().data();
   const auto pitch = static_cast<std::size_t>(source.Pitch());
+  const auto rowBytes = static_cast<std::size_t>(area.width) * sizeof(std::uint32_t);
+  int converted = -1;
+  bool opaque = false;
   for (int y = area.y; y < area.y + area.height; ++y) {
+    // A row stretched over several target rows is converted once.
     const int sy = copy.from.y + CentreTexel(y - copy.to.y, copy.to.height, copy.from.height);
-    const std::uint8_t* row = bytes + static_cast<std::size_t>(sy) * pitch;
+    if (sy != converted) {
+      converted = sy;
+      opaque = ConvertRow<kBytes, kTinted, kFaded>(bytes + static_cast<std::size_t>(sy) * pitch, columns,
+                                                   area.width, tint, t, t.hasAlpha, packed, alphas);
+    }
     std::uint32_t* out = t.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(t.pitch) +
                          static_cast<std::size_t>(area.x);
-    for (int i = 0; i < area.width; ++i) {
-      const std::uint8_t* p = row + columns[i];
-      BlendPixel<kHasAlpha, kTinted, kFaded>(out[i], p[0], p[1], p[2], kBytes == 4 ? p[3] : 255u, tint, t);
+    if (opaque) {
+      std::memcpy(out, packed, rowBytes);
+    } else if (t.hasAlpha) {
+      BlendRow<true>(out, packed, alphas, area.width, t);
+    } else {
+      BlendRow<false>(out, packed, alphas, area.width, t);
     }
   }
 }
 
-template <bool kHasAlpha, int kBytes>
-void CopyRowsTinted(const BlitTarget& t, const BlitCopy& copy, const PixelRect& area, const int* columns) {
+template <int kBytes>
+void CopyRowsTinted(const BlitTarget& t, const BlitCopy& copy, const PixelRect& area, const int* columns,
+                    std::uint32_t* packed, std::uint8_t* alphas) {
   const Pixel& c = copy.tint;
   const Tint tint{kMul.v[c.r], kMul.v[c.g], kMul.v[c.b], kMul.v[c.a]};
   const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
   const bool faded = c.a != 255;
   if (tinted) {
-    faded ? CopyRows<kHasAlpha, kBytes, true, true>(t, copy, area, columns, tint)
-          : CopyRows<kHasAlpha, kBytes, true, false>(t, copy, area, columns, tint);
+    faded ? CopyRows<kBytes, true, true>(t, copy, area, columns, tint, packed, alphas)
+          : CopyRows<kBytes, true, false>(t, copy, area, columns, tint, packed, alphas);
   } else {
-    faded ? CopyRows<kHasAlpha, kBytes, false, true>(t, copy, area, columns, tint)
-          : CopyRows<kHasAlpha, kBytes, false, false>(t, copy, area, columns, tint);
+    faded ? CopyRows<kBytes, false, true>(t, copy, area, columns, tint, packed, alphas)
+          : CopyRows<kBytes, false, false>(t, copy, area, columns, tint, packed, alphas);
   }
 }
 
@@ -114,13 +163,12 @@ bool SoftwareBlitter::Copy(const BlitTarget& target, const BlitCopy& copy) {
     columns_[static_cast<std::size_t>(i)] =
         bytes * (from.x + CentreTexel(x0 + i - copy.to.x, copy.to.width, from.width));
   }
-  const bool rgba = source.Format() == PixelFormat::RGBA32;
-  if (target.hasAlpha) {
-    rgba ? CopyRowsTinted<true, 4>(target, copy, area, columns_.data())
-         : CopyRowsTinted<true, 3>(target, copy, area, columns_.data());
+  packed_.resize(static_cast<std::size_t>(area.width));
+  alphas_.resize(static_cast<std::size_t>(area.width));
+  if (source.Format() == PixelFormat::RGBA32) {
+    CopyRowsTinted<4>(target, copy, area, columns_.data(), packed_.data(), alphas_.data());
   } else {
-    rgba ? CopyRowsTinted<false, 4>(target, copy, area, columns_.data())
-         : CopyRowsTinted<false, 3>(target, copy, area, columns_.data());
+    CopyRowsTinted<3>(target, copy, area, columns_.data(), packed_.data(), alphas_.data());
   }
   return true;
 }

@@ -40,7 +40,10 @@ class SoftwareBlitter {
   bool Copy(const BlitTarget& target, const BlitCopy& copy);
 
  private:
-  std::vector<int> columns_;  // the source column of each target column drawn
+  // Scratch kept between copies, so a steady frame allocates nothing.
+  std::vector<int> columns_;           // the byte offset of the source column of each target column drawn
+  std::vector<std::uint32_t> packed_;  // a source row as it will be drawn
+  std::vector<std::uint8_t> alphas_;
 };
 
 }  // namespace engine

@@ -106,6 +106,7 @@ void BuildShellScene(engine::World& world, engine::Scene& scene) {
   menus.settings = shell::BuildSettings(root);
   menus.report = shell::BuildReport(root);
   menus.header = shell::BuildHeader(root, *root.GetComponent<engine::UIRoot>());
+  shell::BuildScreenKeyboard(root);
   menus.activityLoadingScreen = shell::BuildLoadingScreen(root);
   menus.messageDialog = shell::BuildMessageDialog(root);
   menus.exitConfirmation = shell::BuildExitConfirmation(root);

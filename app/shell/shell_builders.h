@@ -20,6 +20,7 @@ class UIMessageDialog;
 class UIReport;
 class UISettings;
 class UISettingsHold;
+class UIScreenKeyboard;
 }  // namespace Common::Interface
 
 class UIAnimatedWindow;
@@ -47,6 +48,8 @@ Common::Interface::UIHeader& BuildHeader(engine::Object& root, engine::UIRoot& u
 Common::Interface::UIActivityLoadingScreen& BuildLoadingScreen(engine::Object& root);
 Common::Interface::UIMessageDialog& BuildMessageDialog(engine::Object& root);
 Common::Interface::UIExitConfirmation& BuildExitConfirmation(engine::Object& root);
+// The keyboard on the screen, shown while a text field is focused, tied to the screen's bottom edge.
+Common::Interface::UIScreenKeyboard& BuildScreenKeyboard(engine::Object& root);
 
 // The teacher's screens (settings_screen.cpp, report_screen.cpp), and the tiles their pools copy.
 Common::Interface::UISettings& BuildSettings(engine::Object& root);

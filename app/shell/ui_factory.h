@@ -37,6 +37,8 @@ inline constexpr int kIntro = 12;
 inline constexpr int kActivitySelector = 20;
 inline constexpr int kHeader = 100;
 inline constexpr int kCloseButton = 110;
+// Over the activities and the header, under the loading screen and the dialogs.
+inline constexpr int kScreenKeyboard = 150;
 inline constexpr int kLoadingScreen = 200;
 inline constexpr int kMessageDialog = 300;
 inline constexpr int kExitConfirmation = 400;

@@ -7,14 +7,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/scenes.h"
 #include "engine/display/display.h"
 #include "engine/display/null_display.h"
 #include "engine/files/paths.h"
+#include "engine/input/input.h"
 #include "engine/testing/source_folder.h"
 #include "engine/testing/world.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_label.h"
 #include "framework/interface/interface_manager.h"
 #include "framework/interface/ui_activity_item.h"
 #include "framework/interface/ui_activity_selector.h"
@@ -122,6 +126,45 @@ TEST_F(ShellSceneTest, EveryScreenIsWiredAndEachLevelColoursItsSelectorAndItsTil
     menus.LevelSelector()->OnReturn();
     ASSERT_GT(FramesUntil([&] { return Still(*menus.Intro()); }), 0);
   }
+}
+
+TEST_F(ShellSceneTest, TheScreenKeyboardComesWithAFocusedFieldAndTypesIntoIt) {
+  Start();
+  ASSERT_GT(FramesUntil([this] { return engine::IsTappable(StartButton()); }), 0);
+  const std::string keys = "UI Root/Keyboard/Keys/";
+  EXPECT_EQ(world->Find(keys + "A"), nullptr) << "hidden without a focused field";
+
+  // A field of an activity's, anywhere in the world.
+  engine::Object& o = world.CreateObject("Field");
+  auto& field = o.AddComponent<engine::UIInput>();
+  field.label = o.AddChild("Label").AddComponent<engine::UILabel>();
+  field.Select();
+  world.Step();
+  std::vector<std::string> names;
+  for (char c = 'A'; c <= 'Z'; ++c) names.emplace_back(1, c);
+  for (const char* name : {"Ñ", "Ç", "Space", "Delete", "OK"}) names.emplace_back(name);
+  for (const std::string& name : names) {
+    const engine::Object* key = world->Find(keys + name);
+    ASSERT_NE(key, nullptr) << name;
+    EXPECT_TRUE(engine::IsTappable(*key)) << name;
+  }
+
+  // Taps on the screen, where a child would touch the keys.
+  auto tap = [&](const std::string& name) {
+    const auto point = engine::TouchPointOf(*world->Find(keys + name));
+    ASSERT_TRUE(point.has_value()) << name;
+    auto& input = world->Service<engine::Input>();
+    input.InjectTouch(0, engine::TouchPhase::Began, *point);
+    world.Step();
+    input.InjectTouch(0, engine::TouchPhase::Ended, *point);
+    world.Step();
+  };
+  for (const char* name : {"P", "A", "U", "Space", "Ñ", "Delete", "Ç"}) tap(name);
+  EXPECT_EQ(field.value(), "pau ç");
+  tap("OK");
+  EXPECT_FALSE(field.isFocused());
+  world.Step();
+  EXPECT_EQ(world->Find(keys + "A"), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/text_render/font.h"
@@ -14,28 +13,10 @@ namespace {
 using engine::Object;
 using engine::UILabel;
 
-// A TrueType font of the machine: DejaVu Sans where it is installed, otherwise any.
-std::string FindFont() {
-  namespace fs = std::filesystem;
-  std::string any;
-  std::error_code error;
-  for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-    if (!fs::is_directory(folder, error)) continue;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
-         end;
-         it != end; it.increment(error)) {
-      if (error) break;
-      if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
-      if (any.empty() && it->path().extension() == ".ttf") any = it->path().string();
-    }
-  }
-  return any;
-}
-
 class UILabelTest : public ui_test::UIScene {
  protected:
   void SetUp() override {
-    font_ = FindFont();
+    font_ = ui_test::FindFont();
     if (font_.empty()) GTEST_SKIP() << "no TrueType font on this machine";
     ui().defaultFontPath = font_;
     label_ = &Panel("Panel", *root_, 0).AddChild("Label").AddComponent<UILabel>();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,24 @@
 #include "engine/ui/ui_widget.h"
 
 namespace ui_test {
+
+// A TrueType font of the machine: DejaVu Sans where it is installed, otherwise any; empty without one.
+inline std::string FindFont() {
+  namespace fs = std::filesystem;
+  std::string any;
+  std::error_code error;
+  for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    if (!fs::is_directory(folder, error)) continue;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         it != end; it.increment(error)) {
+      if (error) break;
+      if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
+      if (any.empty() && it->path().extension() == ".ttf") any = it->path().string();
+    }
+  }
+  return any;
+}
 
 using engine::Object;
 using engine::Vec2;

@@ -157,10 +157,8 @@ GalleryCornerFrame BuildGalleryCornerFrame(engine::Object& ui, Common::Logic::Ac
   galleryButton.root = *openLook;
   galleryButton.gallery = gallery;
   const auto [print, printLook] = button("ButtonPrint", "menu/button_print", 2);
-  auto& printButton = print->AddComponent<Common::Interface::UIPrintButton>();
-  printButton.root = *printLook;
-
-  return {&capture, &gallery, window, save, saveLook, &galleryButton, &printButton, &topLeft, &bottomRight};
+  return {&capture,       &gallery, window,    save,     saveLook,
+          &galleryButton, print,    printLook, &topLeft, &bottomRight};
 }
 
 }  // namespace Common::Kit::detail

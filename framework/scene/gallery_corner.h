@@ -54,7 +54,7 @@ struct GalleryCornerParts {
 };
 
 namespace detail {
-// Everything but the save button's own component, which goes on `saveButton` afterwards.
+// Everything but the save and print buttons' own components, which go on their objects afterwards.
 struct GalleryCornerFrame {
   Common::Logic::CaptureManager* captureManager;
   Common::Logic::Gallery* gallery;
@@ -62,7 +62,8 @@ struct GalleryCornerFrame {
   engine::Object* saveButton;
   engine::UIWidget* saveLook;
   Common::Interface::UIGalleryButton* galleryButton;
-  Common::Interface::UIPrintButton* printButton;
+  engine::Object* printButton;
+  engine::UIWidget* printLook;
   engine::Object* worldTopLeft;
   engine::Object* worldBottomRight;
 };
@@ -70,8 +71,10 @@ GalleryCornerFrame BuildGalleryCornerFrame(engine::Object& ui, Common::Logic::Ac
                                            const GalleryCornerDef& def);
 }  // namespace detail
 
-// `camera`: the activity's UI camera, through which the save button sees the capture corners.
-template <class TSaveButton = Common::Interface::UIGallerySaveButton>
+// `camera`: the activity's UI camera, through which the save button sees the capture corners. An
+// activity with buttons of its own names their classes.
+template <class TSaveButton = Common::Interface::UIGallerySaveButton,
+          class TPrintButton = Common::Interface::UIPrintButton>
 GalleryCornerParts BuildGalleryCorner(engine::Object& ui, Common::Logic::Activity& activity,
                                       engine::UICamera& camera, const GalleryCornerDef& def = {}) {
   const detail::GalleryCornerFrame frame = detail::BuildGalleryCornerFrame(ui, activity, def);
@@ -82,8 +85,10 @@ GalleryCornerParts BuildGalleryCorner(engine::Object& ui, Common::Logic::Activit
   save.captureCamera = camera.object().GetComponent<engine::Camera>();
   save.worldTopLeft = *frame.worldTopLeft;
   save.worldBottomRight = *frame.worldBottomRight;
-  return {*frame.captureManager, *frame.gallery,     *frame.window,       save,
-          *frame.galleryButton,  *frame.printButton, *frame.worldTopLeft, *frame.worldBottomRight};
+  auto& print = frame.printButton->AddComponent<TPrintButton>();
+  print.root = frame.printLook;
+  return {*frame.captureManager, *frame.gallery, *frame.window,       save,
+          *frame.galleryButton,  print,          *frame.worldTopLeft, *frame.worldBottomRight};
 }
 
 }  // namespace Common::Kit

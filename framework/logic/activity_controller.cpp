@@ -1,6 +1,9 @@
 #include "framework/logic/activity_controller.h"
 
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/files/uri.h"
 #include "engine/files/web_request.h"
@@ -30,6 +33,38 @@ constexpr int kLevels = Common::DataModel::ActivityId::kLevels;
 constexpr int kIds = Common::DataModel::ActivityId::kIds;
 
 IShellMenus* Menus(engine::World& world) { return IShellMenus::Find(world); }
+
+std::string Triple(int category, int level, int id) {
+  return std::to_string(category) + "." + std::to_string(level) + "." + std::to_string(id);
+}
+
+// Why a listing read from `folder`'s activity.xml cannot stand in the list beside `listed`, or nothing.
+// A listing that named another activity, or another's scene, would open that one from this tile and
+// record it in the report; one of another level would add a tile to a selector with no room for it.
+std::string ListingDisagreement(const Common::DataModel::ActivityId& folder, const ActivityData& read,
+                                const std::vector<ActivityDataPtr>& listed) {
+  std::vector<std::string> reasons;
+  const std::string named = Triple(read.Category(), read.Level(), read.Id());
+  if (!read.Is(folder.category, folder.level, folder.id)) {
+    reasons.push_back("names activity " + named + " but lies in the folder " + folder.Folder());
+  }
+  if (read.Scene() != folder.Scene()) {
+    reasons.push_back("gives the scene " + std::to_string(read.Scene()) + " but activity " +
+                      Triple(folder.category, folder.level, folder.id) + " is the scene " +
+                      std::to_string(folder.Scene()));
+  }
+  for (const ActivityDataPtr& other : listed) {
+    if (other->Is(read.Category(), read.Level(), read.Id())) {
+      reasons.push_back("repeats activity " + named + ", listed already");
+    } else if (other->Scene() == read.Scene()) {
+      reasons.push_back("gives the scene " + std::to_string(read.Scene()) + " of activity " +
+                        Triple(other->Category(), other->Level(), other->Id()) + ", listed already");
+    }
+  }
+  std::string out;
+  for (const std::string& reason : reasons) out += (out.empty() ? "" : ", and ") + reason;
+  return out;
+}
 
 }  // namespace
 
@@ -159,10 +194,21 @@ engine::Color ActivityController::GetColorFromLevel(int level) {
 }
 
 engine::Color ActivityController::GetColorFromCategory(int category) {
-  const std::string hex = Config::Var(engine::text::Format("category_{0}_color", category)).AsString() + "ff";
-  engine::Color colour;
-  StringExtensions::HexToColor(hex, colour);
-  return colour;
+  const std::string name = engine::text::Format("category_{0}_color", category);
+  const std::string hex = Config::Var(name).AsString();
+  engine::Color colour = engine::Color::White();
+  // Six digits, or eight with an alpha of their own; nothing else is read as a colour in part.
+  if (hex.size() == 6 && StringExtensions::HexToColor(hex + "ff", colour)) return colour;
+  if (hex.size() == 8 && StringExtensions::HexToColor(hex, colour)) return colour;
+  // Every tile of the category asks again; one line for each value that does not parse is enough.
+  static std::map<int, std::string> reported;
+  const auto [at, first] = reported.try_emplace(category, hex);
+  if (first || at->second != hex) {
+    at->second = hex;
+    engine::log::Warning("ActivityController: the configuration var " + name + " \"" + hex +
+                         "\" is no colour of six hex digits; the category's tiles are drawn white");
+  }
+  return engine::Color::White();
 }
 
 void ActivityController::Awake() {
@@ -204,8 +250,9 @@ void ActivityController::Load() {
         const std::string path = Activity::GetActivityPath(group.category, activityLevel.id, activityId.id);
         auto download = TextDownload::Create(engine::Uri(path), Download::PriorityType::Normal,
                                              TextDownload::Encoding::UTF8);
-        download->OnTextCompleted.Connect([self, path](TextDownload&, const std::string& text) {
-          if (auto* controller = self.Get()) controller->AddActivity(path, text);
+        const Common::DataModel::ActivityId folder{group.category, activityLevel.id, activityId.id};
+        download->OnTextCompleted.Connect([self, folder, path](TextDownload&, const std::string& text) {
+          if (auto* controller = self.Get()) controller->AddActivity(folder, path, text);
         });
         listQueue->AddDownload(download);
       }
@@ -214,12 +261,19 @@ void ActivityController::Load() {
   listQueue->Start();
 }
 
-void ActivityController::AddActivity(const std::string& path, const std::string& text) {
+void ActivityController::AddActivity(const Common::DataModel::ActivityId& folder, const std::string& path,
+                                     const std::string& text) {
   auto read = Activity::LoadData(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (!read) {
     engine::log::Error("ActivityController: '" + path + "' could not be read (" + read.Error() +
                        "); the activity is left out of the list");
+    return;
+  }
+  const std::string disagreement = ListingDisagreement(folder, read.Value(), activities);
+  if (!disagreement.empty()) {
+    engine::log::Error("ActivityController: '" + path + "' " + disagreement +
+                       "; the activity is left out of the list");
     return;
   }
   activities.push_back(std::make_shared<ActivityData>(std::move(read).Value()));

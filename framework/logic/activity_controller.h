@@ -120,7 +120,8 @@ class ActivityController : public Singleton<ActivityController> {
 
   // The activity base's level colour as a float colour (white, logged, for a level outside 1 to 3).
   static engine::Color GetColorFromLevel(int level);
-  // The configuration var "category_{0}_color" (six hex digits) as an opaque colour.
+  // The configuration var "category_{0}_color" (six hex digits, or eight with alpha) as a colour; white, with
+  // a warning the first time each value is met, when it is anything else.
   static engine::Color GetColorFromCategory(int category);
 
   // Opens the activity scene behind the loading screen. Refused (false, logged) outside Idle, and for a
@@ -146,7 +147,10 @@ class ActivityController : public Singleton<ActivityController> {
  private:
   void Init();
   void Load();
-  void AddActivity(const std::string& path, const std::string& text);
+  // Adds the listing read from `folder`'s activity.xml, unless it does not read or disagrees with its
+  // folder (category, level, id or scene number) or with a listing already there (logged as an error).
+  void AddActivity(const Common::DataModel::ActivityId& folder, const std::string& path,
+                   const std::string& text);
   void OnListLoaded();
   // Runs OnLoadingScreenShow once the loading screen has shown (at once when it already is, or when the
   // shell has none).

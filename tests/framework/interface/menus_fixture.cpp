@@ -294,7 +294,7 @@ void MenusTest::StartShell(bool untilLoaded) {
     if (t == std::array<int, 3>{fixture.category, fixture.level, fixture.id}) continue;
     Put(folders.Shipped() + "/a_" + std::to_string(t[0]) + "_" + std::to_string(t[1]) + "_" +
             std::to_string(t[2]) + "/xmls/activity.xml",
-        framework_test::ActivityXml(t[0], t[1], t[2], 90));
+        framework_test::ActivityXml(t[0], t[1], t[2], ActivityController::SceneIndexOf(t[0], t[1], t[2])));
   }
   Put(folders.Shipped() + "/xml/texts.xml", MenuTextsXml());
   Put(folders.Shipped() + "/config.xml", MenuConfigXml());

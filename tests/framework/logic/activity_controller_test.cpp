@@ -34,7 +34,9 @@ class ActivityControllerTest : public framework_test::ShellTest {
   void List(const std::vector<std::array<int, 3>>& triples) {
     groups = framework_test::GroupsOf(triples);
     for (const auto& t : triples)
-      PutListing(t[0], t[1], t[2], framework_test::ActivityXml(t[0], t[1], t[2], 0));
+      PutListing(
+          t[0], t[1], t[2],
+          framework_test::ActivityXml(t[0], t[1], t[2], ActivityController::SceneIndexOf(t[0], t[1], t[2])));
   }
   void PutListing(int c, int l, int i, const std::string& text) {
     Put(folders.Shipped() + "/a_" + std::to_string(c) + "_" + std::to_string(l) + "_" + std::to_string(i) +
@@ -70,6 +72,44 @@ TEST_F(ActivityControllerTest, ReadsEveryEnabledListingInOrderAndLeavesOutAMissi
       << errors[0];
   EXPECT_EQ(errors[1].rfind("Error Downloading in queue: '", 0), 0u) << errors[1];
   EXPECT_NE(errors[1].find(missing), std::string::npos) << errors[1];
+}
+
+TEST_F(ActivityControllerTest, RefusesAListingThatDisagreesWithItsFolderOrRepeatsAnother) {
+  // Each would open another activity from its tile, record the wrong one, or add a tile to a level
+  // with no room for it.
+  List({{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {2, 1, 1}});
+  PutListing(1, 1, 2, framework_test::ActivityXml(1, 1, 2, 2));   // 1.1.1's scene
+  PutListing(1, 1, 3, framework_test::ActivityXml(2, 1, 1, 11));  // another category's, whole
+  PutListing(1, 2, 1, framework_test::ActivityXml(1, 0, 1, 5));   // level 0
+  PutListing(1, 2, 2, framework_test::ActivityXml(1, 2, 3, 6));   // another id, its own scene
+  // One folder listed twice reads one file twice.
+  groups[0].levels[0].ids.push_back({1, true});
+  StartShell();
+  world.RunFrames(10);
+
+  ASSERT_TRUE(Controller().Loaded());
+  EXPECT_EQ(Triples(Controller().Activities()), (std::vector<std::string>{"1.1.1", "2.1.1"}));
+  const std::string start = "ActivityController: '" + folders.Shipped();
+  const std::string end = "; the activity is left out of the list";
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          start +
+                              "/a_1_1_2/xmls/activity.xml' gives the scene 2 but activity 1.1.2 is the "
+                              "scene 3, and gives the scene 2 of activity 1.1.1, listed already" +
+                              end,
+                          start +
+                              "/a_1_1_3/xmls/activity.xml' names activity 2.1.1 but lies in the folder "
+                              "a_1_1_3, and gives the scene 11 but activity 1.1.3 is the scene 4" +
+                              end,
+                          start + "/a_1_1_1/xmls/activity.xml' repeats activity 1.1.1, listed already" + end,
+                          start +
+                              "/a_1_2_1/xmls/activity.xml' names activity 1.0.1 but lies in the folder "
+                              "a_1_2_1" +
+                              end,
+                          start +
+                              "/a_1_2_2/xmls/activity.xml' names activity 1.2.3 but lies in the folder "
+                              "a_1_2_2" +
+                              end,
+                      }));
 }
 
 TEST_F(ActivityControllerTest, TheDefaultListNamesAll72AndEnablesOnlyTheScenesThatExist) {
@@ -145,6 +185,39 @@ TEST_F(ActivityControllerTest, LevelColoursAreBoundsCheckedAndCategoryColoursCom
   EXPECT_FLOAT_EQ(colour.g, 144 / 255.f);
   EXPECT_FLOAT_EQ(colour.b, 226 / 255.f);
   EXPECT_FLOAT_EQ(colour.a, 1.f);
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(ActivityControllerTest, ACategoryColourThatDoesNotParseIsLoggedOnceAndDrawnWhite) {
+  struct Case {
+    const char* text;
+    bool parses;
+  };
+  const Case cases[] = {{"4a90e2", true},   {"4A90E280", true}, {"zz90E2", false}, {"4A90E", false},
+                        {"4A90E2F", false}, {"#4A90E2", false}, {"", false},       {"4A90E2ffff", false}};
+  Put(folders.Shipped() + "/config.xml",
+      "<config><vars><var name=\"category_5_color\">4A90E2</var></vars></config>");
+  world.CreateObject("Config").AddComponent<Config>().Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Config::SetVar("category_5_color", c.text);
+    world.log().Clear();
+    for (int tile = 0; tile < 3; ++tile) {
+      const engine::Color colour = ActivityController::GetColorFromCategory(5);
+      if (c.parses) {
+        EXPECT_FLOAT_EQ(colour.g, 144 / 255.f);
+      } else {
+        EXPECT_EQ(colour, engine::Color::White());
+      }
+    }
+    EXPECT_EQ(
+        Warnings(),
+        c.parses ? std::vector<std::string>{}
+                 : std::vector<std::string>{
+                       std::string("ActivityController: the configuration var category_5_color \"") + c.text +
+                       "\" is no colour of six hex digits; the category's tiles are drawn "
+                       "white"});
+  }
 }
 
 TEST_F(ActivityControllerTest, OpensAnActivityBehindTheLoadingScreenAndLeavesItForTheActivitySelector) {

@@ -131,6 +131,8 @@ class Activity : public engine::Behaviour {
   // The current culture of the activity's own texts model.
   std::optional<engine::text::Culture> CurrentCulture() const;
   void SetCurrentCulture(const engine::text::Culture& culture);
+  // The two-letter code of the app's current culture, else of the activity texts' current culture.
+  std::string LanguageCode() const;
 
   bool Loaded() const { return loaded; }
   bool Completed() const { return data != nullptr && data->Completed(); }
@@ -237,8 +239,6 @@ class Activity : public engine::Behaviour {
   void FetchActivityData();
   void RecordFxAudios(bool dropMissing);
   void FinishLoading();
-  // The two-letter code of the app's current culture, else of the activity texts' current culture.
-  std::string LanguageCode() const;
   engine::Routine DelayReturn();
 
   std::shared_ptr<DownloadQueue> resourceQueue_;

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/creative/a_7_1_3/scene.h"
 #include "activities/letters/a_1_2_1/scene.h"
 #include "activities/maths/a_2_1_1/scene.h"
 #include "activities/nature/a_8_1_2/scene.h"
@@ -12,6 +13,7 @@ std::span<const ActivityScene> ActivityScenes() {
   static const ActivityScene scenes[] = {
       {a_1_2_1::kActivity, a_1_2_1::BuildScene},
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},
+      {a_7_1_3::kActivity, a_7_1_3::BuildScene},
       {a_8_1_2::kActivity, a_8_1_2::BuildScene},
   };
   return scenes;

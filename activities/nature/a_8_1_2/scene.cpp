@@ -49,8 +49,8 @@ constexpr engine::Vec2 kPictureCentre{0, -70};
 constexpr engine::Vec2 kHalfSize{300, 600};
 constexpr engine::Vec2 kFrameSize{720, 680};
 constexpr engine::Vec2 kHintPosition{390, -70};
-constexpr engine::Vec2 kSheepPosition{690, -300};
-constexpr engine::Vec2 kSheepSize{380, 380};
+constexpr engine::Vec2 kSheepPosition{570, -320};
+constexpr engine::Vec2 kSheepSize{300, 300};
 
 void BuildName(engine::Object& parent, Activity_8_1_2& activity, Kit::SceneFiles& files) {
   engine::Object& nameObject = Kit::Node(parent, "AnimalName", kNamePosition);

@@ -127,7 +127,11 @@ def _glasses(layer):
     D.fill(layer, glint, D.WHITE)
 
 
-ACCESSORIES = {"bow": _bow, "hat": _hat, "glasses": _glasses}
+def _bare(layer):
+    """No accessory: the sheep as the emoji draws it."""
+
+
+ACCESSORIES = {"bow": _bow, "hat": _hat, "glasses": _glasses, "none": _bare}
 
 
 def _smooth_upscale(img, k):
@@ -202,7 +206,12 @@ ANIMATIONS = {
 
 def frame(sheep, size, sx, sy, lift, angle):
     """One frame on a size by size canvas: feet on the ground line unless lifted."""
-    pic = _trimmed(sheep)
+    return transformed(_trimmed(sheep), size, sx, sy, lift, angle)
+
+
+def transformed(pic, size, sx, sy, lift, angle):
+    """Any trimmed picture as a frame of the tables above: scaled, lifted and turned on a size by size
+    canvas with its feet on the ground line, and its shadow."""
     if sx < 0:
         pic = pic.transpose(Image.FLIP_LEFT_RIGHT)
     base = min(size * 0.8 / pic.width, size * 0.62 / pic.height)

@@ -11,6 +11,8 @@
 namespace app {
 
 std::span<const ActivityScene> ActivityScenes() {
+  // One line per activity: the formatter would pack the lines into pairs once there are five.
+  // clang-format off
   static const ActivityScene scenes[] = {
       {a_1_2_1::kActivity, a_1_2_1::BuildScene},
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},
@@ -18,6 +20,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},
       {a_8_1_2::kActivity, a_8_1_2::BuildScene},
   };
+  // clang-format on
   return scenes;
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "activities/creative/a_7_1_3/scene.h"
+#include "activities/creative/a_7_2_1/scene.h"
 #include "activities/letters/a_1_2_1/scene.h"
 #include "activities/maths/a_2_1_1/scene.h"
 #include "activities/maths/a_2_1_2/scene.h"
@@ -19,6 +20,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},
       {a_2_1_2::kActivity, a_2_1_2::BuildScene},
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},
+      {a_7_2_1::kActivity, a_7_2_1::BuildScene},
       {a_8_1_2::kActivity, a_8_1_2::BuildScene},
       {a_8_1_3::kActivity, a_8_1_3::BuildScene},
   };

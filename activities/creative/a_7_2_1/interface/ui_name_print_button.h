@@ -1,0 +1,16 @@
+#pragma once
+// The letters screen's print button: printing is not offered, so it hides itself when created.
+
+#include <string_view>
+
+#include "framework/interface/ui_print_button.h"
+
+namespace a_7_2_1::Interface {
+
+class UINamePrintButton : public engine::Cloneable<UINamePrintButton, Common::Interface::UIPrintButton> {
+ public:
+  static constexpr std::string_view kTypeName = "a_7_2_1.Interface.UINamePrintButton";
+  std::string_view TypeName() const override { return kTypeName; }
+};
+
+}  // namespace a_7_2_1::Interface

@@ -5,14 +5,16 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_system.h"
+#include "framework/scene/screen_anchors.h"
 
 namespace Common::Kit::detail {
 
 namespace {
 
+// The content area is whole on every screen shape, as the shell's menus are.
 engine::UIRoot& AddUIRoot(engine::Object& object) {
   auto& root = object.AddComponent<engine::UIRoot>();
-  root.manualHeight = kVirtualHeight;
+  KeepContentArea(root, kVirtualWidth, kVirtualHeight);
   return root;
 }
 
@@ -62,12 +64,14 @@ RootUi BuildRootUi(engine::World& world, engine::Scene& scene, Common::DataModel
                                                                      .depth = kBackgroundDepth,
                                                                      .size = kBackgroundSize,
                                                                      .color = levelColour});
+  background.SetKeepAspectRatio(engine::UIWidget::AspectRatioSource::BasedOnHeight);
+  CoverTarget(background, uiRoot->object());
 
   auto& helper = objects.root->AddComponent<Common::Logic::ActivityHelper>();
   helper.activity = component;
   helper.uiCamera = camera;
   auto& pictures = objects.root->AddComponent<ScenePictures>();
-  return {ui, &camera, &background, &helper, uiRoot->atlas, &pictures};
+  return {ui, &uiRoot->object(), &camera, &background, &helper, uiRoot->atlas, &pictures};
 }
 
 }  // namespace Common::Kit::detail

@@ -3,11 +3,19 @@
 // sounds are the activity's own (the help dialog mutes them), the UI root, the camera on the activity
 // layer, the background tinted by the level, the ActivityHelper, and the activity's own atlas.
 //
+// The UI root keeps a kVirtualWidth x kVirtualHeight content area whole on every screen shape from 4:3
+// to 21:9 (a narrower screen shows more above and below it, a wider one more on its sides); the
+// background covers the whole screen. What belongs in a corner or at a side of the screen hangs from
+// an anchored group, so it stays there and on screen:
+//
 //   auto root = Kit::BuildActivityRoot<Logic::Activity_2_1_1>(world, scene, kActivity);
 //   BuildNotebooks(root.ui, root.activity, root.files);
+//   engine::Object& corner = root.Anchored(root.ui, "BottomLeft", Kit::at::kBottomLeft, {100, 140});
+//   Kit::AddButton(Kit::Node(corner, "ButtonBack"), {.sprite = "menu/button_back"});
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/texture_atlas.h"
 #include "engine/scene/object.h"
@@ -18,12 +26,13 @@
 #include "framework/logic/activity.h"
 #include "framework/logic/activity_helper.h"
 #include "framework/scene/activity_kit.h"
+#include "framework/scene/screen_anchors.h"
 
 namespace Common::Kit {
 
-// The backdrop is wider and taller than the widest screen the UI is laid out for (21:9), so no edge
-// shows on any screen.
-inline constexpr engine::Vec2 kBackgroundSize{2600, kVirtualHeight + 40};
+// The backdrop's shape; it is held over the whole screen, keeping that shape, so no edge shows on any
+// screen.
+inline constexpr engine::Vec2 kBackgroundSize{kVirtualWidth, kVirtualHeight};
 inline constexpr int kBackgroundDepth = -10;
 inline constexpr std::string_view kBackgroundSprite = "menu/background";
 
@@ -48,6 +57,8 @@ struct ActivityRoot {
   engine::Object& sounds;
   // Where the scene's widgets go: the camera and the background are its first two children.
   engine::Object& ui;
+  // The UI root's object, whose rectangle is the screen: the target of anchors to its sides and corners.
+  engine::Object& screen;
   engine::UICamera& camera;
   engine::UISprite& background;
   TActivity& activity;
@@ -57,6 +68,13 @@ struct ActivityRoot {
   // in the shell's atlas. The UI root holds it, so it goes when the scene unloads.
   std::shared_ptr<const engine::TextureAtlas> atlas;
   SceneFiles files;
+
+  // A group under `parent` held at a point of the screen (Kit::at::kBottomLeft ...), moved by `offset`
+  // units towards the inside; its children are placed from that point.
+  engine::Object& Anchored(engine::Object& parent, std::string name, engine::Vec2 point,
+                           engine::Vec2 offset = {}) {
+    return AnchoredNode(parent, std::move(name), {.target = &screen, .point = point, .offset = offset});
+  }
 };
 
 namespace detail {
@@ -71,6 +89,7 @@ RootObjects BuildRootObjects(engine::World& world, engine::Scene& scene,
 
 struct RootUi {
   engine::Object* ui;
+  engine::Object* screen;
   engine::UICamera* camera;
   engine::UISprite* background;
   Common::Logic::ActivityHelper* helper;
@@ -94,8 +113,17 @@ ActivityRoot<TActivity> BuildActivityRoot(engine::World& world, engine::Scene& s
   component.level = activity.level;
   component.id = activity.id;
   const detail::RootUi ui = detail::BuildRootUi(world, scene, activity, def, objects, component);
-  return {*objects.root,  *objects.music, *objects.sounds, *ui.ui,   *ui.camera,
-          *ui.background, component,      *ui.helper,      ui.atlas, SceneFiles(activity, *ui.pictures)};
+  return {*objects.root,
+          *objects.music,
+          *objects.sounds,
+          *ui.ui,
+          *ui.screen,
+          *ui.camera,
+          *ui.background,
+          component,
+          *ui.helper,
+          ui.atlas,
+          SceneFiles(activity, *ui.pictures)};
 }
 
 }  // namespace Common::Kit

@@ -1,5 +1,6 @@
 #include "tests/activities/activity_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "engine/messages/message.h"
 #include "engine/testing/source_folder.h"
 #include "engine/text/culture.h"
+#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_widget.h"
 #include "foundation/locale/locale_manager.h"
 #include "framework/logic/activity_controller.h"
 #include "framework/logic/report_controller.h"
@@ -111,6 +114,41 @@ engine::Object* ActivityTest::Find(const std::string& path) {
 
 void ActivityTest::Tap(const std::string& path) {
   if (engine::Object* object = Find(path)) engine::SendMessage(*object, "OnClick");
+}
+
+std::string ActivityTest::WholeAndTappable(const engine::Object& object) {
+  const std::string& path = object.name();
+  // An object without a widget of its own (a collider over pictures) shows as the widgets under it.
+  engine::UIObjectInfo info = engine::InspectUIObject(object);
+  if (!info.hasWidget) {
+    for (const engine::UIWidget* widget : object.GetComponentsInChildren<engine::UIWidget>()) {
+      if (!widget->object().activeInHierarchy()) continue;
+      const engine::UIObjectInfo part = engine::InspectUIObject(widget->object());
+      if (!part.hasWidget) continue;
+      if (!info.hasWidget) {
+        info = part;
+        continue;
+      }
+      const engine::Rect& a = info.screenRect;
+      const engine::Rect& b = part.screenRect;
+      const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+      const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+      info.screenRect = {x0, y0, x1 - x0, y1 - y0};
+    }
+  }
+  const engine::Rect& r = info.screenRect;
+  // A pixel of slack for the rounding of the layout.
+  if (!info.hasWidget || r.x < -1 || r.y < -1 || r.x + r.width > static_cast<float>(display.Width()) + 1 ||
+      r.y + r.height > static_cast<float>(display.Height()) + 1) {
+    return path + " is not whole on the " + std::to_string(display.Width()) + "x" +
+           std::to_string(display.Height()) + " screen";
+  }
+  const engine::TapCheck tap = engine::CheckTap(object);
+  if (tap.refusal != engine::TapRefusal::None) {
+    return path + " takes no tap (" + std::to_string(static_cast<int>(tap.refusal)) +
+           (tap.cover != nullptr ? ", covered by " + tap.cover->name() : std::string()) + ")";
+  }
+  return {};
 }
 
 std::vector<std::string> ActivityTest::TakeStarted() {

@@ -10,6 +10,7 @@
 //     NotebooksTest() : ActivityTest(a_2_1_1::kActivity, a_2_1_1::BuildScene) {}
 //   };
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,18 @@ class ActivityTest : public ::testing::Test {
   // One-shots started (clip names), and one-shots stopped, since the last call.
   std::vector<std::string> TakeStarted();
   std::vector<std::string> TakeStopped();
+
+  // The screens every activity fits, in pixels: 4:3, 16:10, 16:9, 19.5:9 and 21:9.
+  struct ScreenShape {
+    int width, height;
+  };
+  static constexpr std::array<ScreenShape, 5> kScreenShapes{
+      {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2560, 1080}}};
+  // Resizes the screen; the next frame lays the scene out for it.
+  void SetScreen(ScreenShape shape) { display.SetResolution(shape.width, shape.height); }
+  // Empty when the object's widget lies whole on the screen and a touch at its centre reaches it;
+  // else what is wrong, naming the object.
+  std::string WholeAndTappable(const engine::Object& object);
 
   std::vector<std::string> Errors() { return world.log().Messages(engine::log::Level::Error); }
   std::vector<std::string> Warnings() { return world.log().Messages(engine::log::Level::Warning); }

@@ -44,7 +44,8 @@ constexpr float kNotebookSpacing = 340;
 constexpr float kNotebookY = 10;
 constexpr engine::Vec2 kNotebookSize{260, 340};
 constexpr engine::Vec2 kCheckPosition{0, -340};
-constexpr engine::Vec2 kBackPosition{-820, -400};
+// The back button's distance from the screen's bottom-left corner, where it stays on every shape.
+constexpr engine::Vec2 kBackFromCorner{140, 140};
 constexpr engine::Vec2 kSheepPosition{790, -310};
 
 // The sheep cheers two passes of its happy frames.
@@ -80,7 +81,8 @@ void BuildDifficultyPanel(engine::Object& parent, Activity_2_1_1& activity, Kit:
   }
 }
 
-void BuildNotebooksPanel(engine::Object& parent, Activity_2_1_1& activity, Kit::SceneFiles& files) {
+void BuildNotebooksPanel(Kit::ActivityRoot<Activity_2_1_1>& root, engine::Object& parent,
+                         Activity_2_1_1& activity, Kit::SceneFiles& files) {
   engine::Object& panel = Kit::Node(parent, "NotebooksPanel");
   activity.notebooksPanel = AddPanel(panel, 0);
   for (int n = 1; n <= kNotebookCount; ++n) {
@@ -113,7 +115,8 @@ void BuildNotebooksPanel(engine::Object& parent, Activity_2_1_1& activity, Kit::
   validate.root = checkButton.sprite;
   activity.validateButton = validate;
 
-  engine::Object& back = Kit::Node(panel, "ButtonBack", kBackPosition);
+  engine::Object& corner = root.Anchored(panel, "BottomLeft", Kit::at::kBottomLeft, kBackFromCorner);
+  engine::Object& back = Kit::Node(corner, "ButtonBack");
   const Kit::Button backParts = Kit::AddButton(
       back, {.sprite = "menu/button_back", .depth = depth::kButton, .enabled = false, .audioSource = true});
   auto& backButton = back.AddComponent<Interface::BackDifficultyButton>();
@@ -158,7 +161,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   activity.wrong = root.files.Clip("wrong");
 
   BuildDifficultyPanel(root.ui, activity, root.files);
-  BuildNotebooksPanel(root.ui, activity, root.files);
+  BuildNotebooksPanel(root, root.ui, activity, root.files);
   BuildSheep(root.ui, activity, root.files);
 }
 

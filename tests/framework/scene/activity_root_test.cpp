@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/ui/ui_inspect.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_system.h"
 #include "framework/logic/activity_controller.h"
@@ -94,6 +98,51 @@ TEST_F(ActivityRootTest, TheRootCarriesTheActivityItsSoundsAndAUIOnTheActivityLa
     ASSERT_NE(helper, nullptr);
     EXPECT_EQ(helper->Activity(), activity);
     EXPECT_EQ(helper->uiCamera->object().name(), "Camera");
+  }
+}
+
+TEST_F(ActivityRootTest, OnEveryScreenShapeTheBackgroundCoversTheScreenAndAnchoredGroupsKeepTheirCorners) {
+  Put(folders.Shipped() + "/atlas/menu/background.png", framework_test::PngBytes(16, 9));
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2560, 1080}};
+  for (const Kit::ActivityRootDef& def :
+       {Kit::ActivityRootDef{}, Kit::ActivityRootDef{.uiRootName = "Board"}}) {
+    SCOPED_TRACE(def.uiRootName);
+    engine::Handle<engine::Object> background, corner, middle;
+    Load([&](engine::World& w, engine::Scene& scene) {
+      auto root = Kit::BuildActivityRoot<TestActivity>(w, scene, kFixture, def);
+      background = root.background.object();
+      // A button 100 units in from the bottom-left corner, and the content area's centre.
+      engine::Object& group = root.Anchored(root.ui, "BottomLeft", Kit::at::kBottomLeft, {100, 100});
+      corner = Kit::AddSprite(Kit::Node(group, "Button"), {.sprite = "menu/background", .size = {40, 40}})
+                   .object();
+      middle = Kit::AddSprite(Kit::Node(root.ui, "Middle"), {.sprite = "menu/background", .size = {40, 40}})
+                   .object();
+    });
+    for (const Shape& shape : shapes) {
+      SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+      display.SetResolution(shape.width, shape.height);
+      world.Step();
+      const auto width = static_cast<float>(shape.width);
+      const auto height = static_cast<float>(shape.height);
+      const engine::Rect back = engine::InspectUIObject(*background).screenRect;
+      EXPECT_LE(back.x, 0.5f);
+      EXPECT_LE(back.y, 0.5f);
+      EXPECT_GE(back.x + back.width, width - 0.5f);
+      EXPECT_GE(back.y + back.height, height - 0.5f);
+      // The 1920 x 1080 content area is whole: its scale is the one at which it fits.
+      const float pixelsPerUnit = std::min(width / Kit::kVirtualWidth, height / Kit::kVirtualHeight);
+      const engine::Rect button = engine::InspectUIObject(*corner).screenRect;
+      EXPECT_NEAR(button.x + button.width / 2, 100 * pixelsPerUnit, 1);
+      EXPECT_NEAR(button.y + button.height / 2, height - 100 * pixelsPerUnit, 1);
+      EXPECT_NEAR(button.width, 40 * pixelsPerUnit, 1);
+      const engine::Rect centre = engine::InspectUIObject(*middle).screenRect;
+      EXPECT_NEAR(centre.x + centre.width / 2, width / 2, 1);
+      EXPECT_NEAR(centre.y + centre.height / 2, height / 2, 1);
+    }
+    display.SetResolution(1024, 768);
   }
 }
 

@@ -81,7 +81,7 @@ class NotebooksTest : public activity_test::ActivityTest {
   void TapTile(int dif) { Tap("UI/DifficultyPanel/Level" + std::to_string(dif)); }
   void TapNotebook(int n) { Tap("UI/NotebooksPanel/Notebook" + std::to_string(n)); }
   void TapCheck() { Tap("UI/NotebooksPanel/ButtonCheck"); }
-  void TapBack() { Tap("UI/NotebooksPanel/ButtonBack"); }
+  void TapBack() { Tap("UI/NotebooksPanel/BottomLeft/ButtonBack"); }
   bool CheckEnabled() { return activity().validateButton->IsEnabled(); }
   bool BackEnabled() { return activity().backdifficultyButton->ColliderEnabled(); }
   float DifficultyAlpha() { return activity().difficultyPanel->alpha(); }
@@ -285,7 +285,7 @@ TEST_F(NotebooksTest, BackBringsTheTilesAgainAndAnotherDifficultyDealsWithinItsL
   TapBack();
   EXPECT_FALSE(CheckEnabled());
   EXPECT_FALSE(BackEnabled());
-  const auto& back = *Find("UI/NotebooksPanel/ButtonBack").GetComponent<BackDifficultyButton>();
+  const auto& back = *Find("UI/NotebooksPanel/BottomLeft/ButtonBack").GetComponent<BackDifficultyButton>();
   const auto& backSource = *back.object().GetComponent<engine::AudioSource>();
   ASSERT_NE(back.click, nullptr);
   EXPECT_EQ(backSource.clip(), back.click);
@@ -340,3 +340,20 @@ TEST_F(NotebooksTest, AnAbsurdNumberOfDifficultiesStopsAtTheVarsConfigHas) {
 }
 
 }  // namespace
+
+TEST_F(NotebooksTest, EveryTileNotebookAndButtonIsWholeAndTappableOnEveryScreenShape) {
+  Start();
+  auto expectAll = [&](const std::vector<std::string>& paths) {
+    for (const ScreenShape shape : kScreenShapes) {
+      SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+      SetScreen(shape);
+      world.Step();
+      for (const std::string& path : paths) EXPECT_EQ(WholeAndTappable(Find(path)), "");
+    }
+  };
+  expectAll({"UI/DifficultyPanel/Level1", "UI/DifficultyPanel/Level2", "UI/DifficultyPanel/Level3"});
+  Choose(1);
+  expectAll({"UI/NotebooksPanel/Notebook1", "UI/NotebooksPanel/Notebook2", "UI/NotebooksPanel/Notebook3",
+             "UI/NotebooksPanel/Notebook4", "UI/NotebooksPanel/ButtonCheck",
+             "UI/NotebooksPanel/BottomLeft/ButtonBack"});
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one automation script as run_script.sh does, then checks what the runs left behind against the
 # script's "#check" lines. CTest runs a script through here when it has such lines.
-# usage: run_checked.sh RAMAT SCRIPT DATA_DIR WORK_DIR
+# usage: run_checked.sh RAMAT SCRIPT DATA_DIR WORK_DIR [APP_ARGS...]   (APP_ARGS: "--size 1024x768")
 #
 # As with run_script.sh, the persistent folder starts empty and a ".restart" sibling runs next on the
 # same folder. A sibling folder named like the script with ".persistent" in place of ".script" is
@@ -13,6 +13,7 @@
 #   #check-files GLOB COUNT   at least COUNT files match GLOB, each a PNG or JPEG by its first bytes
 set -euo pipefail
 ramat=$1 script=$2 data=$3 work=$4
+shift 4
 rm -rf "$work"
 mkdir -p "$work/persistent"
 seed=${script%.script}.persistent
@@ -22,7 +23,7 @@ scripts=("$script")
 restart=${script%.script}.restart
 if [[ -f $restart ]]; then scripts+=("$restart"); fi
 for run in "${scripts[@]}"; do
-  "$ramat" --script "$run" --data "$data" --persistent "$work/persistent" --seed 1
+  "$ramat" --script "$run" --data "$data" --persistent "$work/persistent" --seed 1 "$@"
 done
 
 # Whether a file starts as a PNG or a JPEG does.

@@ -110,6 +110,7 @@ void BuildShellScene(engine::World& world, engine::Scene& scene) {
   menus.activityLoadingScreen = shell::BuildLoadingScreen(root);
   menus.messageDialog = shell::BuildMessageDialog(root);
   menus.exitConfirmation = shell::BuildExitConfirmation(root);
+  shell::BuildMenuSounds(root, config.object(), *menus.MessageDialog());
   shell::BuildSettingsButton(*menus.LevelSelector(), root);
   menus.loadingSettings = shell::BuildSettingsHold(root, settingsObject, *menus.MessageDialog());
 }

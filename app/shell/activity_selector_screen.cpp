@@ -26,6 +26,7 @@ engine::Prefab ActivityTilePrefab() {
             tile.layer = kUiLayer;
             auto& item = tile.AddComponent<UIActivityItem>();
             AddBoxCollider(tile, {kTileSize, kTileSize});
+            AddClickSound(tile);
 
             engine::Object& root = Node(tile, "Root");
             auto& rootWidget = root.AddComponent<engine::UIWidget>();

@@ -42,6 +42,7 @@ UIHeader& BuildHeader(engine::Object& root, engine::UIRoot& uiRoot) {
   engine::Object& sheep = Node(left, "Sheep", {135, 0});
   header.sheepSprite = AddSprite(sheep, "header/1", 10, 0.9f);
   header.sheepCollider = AddBoxCollider(sheep, {128, 128});
+  AddClickSound(sheep);
   sheep.AddComponent<Common::Interface::UIReturnActivityButton>();
 
   engine::Object& right = AnchoredNode(top, "Right", top, at::kTopRight, {-90, kRowY});

@@ -16,6 +16,7 @@ class UIExitConfirmation;
 class UIHeader;
 class UIIntro;
 class UILevelSelector;
+class UIMenuSounds;
 class UIMessageDialog;
 class UIReport;
 class UISettings;
@@ -26,6 +27,10 @@ class UIScreenKeyboard;
 class UIAnimatedWindow;
 
 namespace app::shell {
+
+// The menus' click, star and theme, their clips named by `config`, the theme dipping under `dialog`.
+Common::Interface::UIMenuSounds& BuildMenuSounds(engine::Object& root, engine::Object& config,
+                                                 Common::Interface::UIMessageDialog& dialog);
 
 // The full-screen picture behind the menus, tinted by each screen.
 engine::UISprite& BuildBackground(engine::Object& root);

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_panel.h"
 #include "foundation/windows/ui_window_panel_fade_effect.h"
 #include "foundation/windows/ui_window_scale_effect.h"
+#include "framework/interface/ui_menu_sounds.h"
 
 namespace app::shell {
 
@@ -80,6 +81,8 @@ TitlePlate TitlePlateNode(engine::Object& tileRoot, float y, int depth) {
   return {&plate, &background, &label};
 }
 
+void AddClickSound(engine::Object& object) { object.AddComponent<Common::Interface::UIClickSound>(); }
+
 engine::BoxCollider2D& AddBoxCollider(engine::Object& object, engine::Vec2 size) {
   return Common::Kit::AddBoxCollider(object, {.size = size});
 }
@@ -88,6 +91,7 @@ engine::Object& ButtonNode(engine::Object& parent, std::string name, std::string
                            engine::Vec2 position, int depth, float scale) {
   engine::Object& node = Node(parent, std::move(name), position);
   Common::Kit::AddButton(node, {.sprite = spriteName, .depth = depth, .scale = scale});
+  AddClickSound(node);
   return node;
 }
 

@@ -94,7 +94,10 @@ struct TitlePlate {
 inline constexpr int kTitlePlateWidth = 214;
 TitlePlate TitlePlateNode(engine::Object& tileRoot, float y, int depth);
 
-// A tappable sprite: its collider covers the picture and it grows a little while pressed.
+// A tap on the object clicks (the menus' click sound); every button, tile and toggle has it.
+void AddClickSound(engine::Object& object);
+
+// A tappable sprite: its collider covers the picture and it grows a little while pressed; it clicks.
 engine::Object& ButtonNode(engine::Object& parent, std::string name, std::string_view spriteName,
                            engine::Vec2 position, int depth, float scale = 1);
 // A collider over a box, in the object's own units.

@@ -1,16 +1,18 @@
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "app/shell/shell_builders.h"
 #include "app/shell/ui_factory.h"
+#include "engine/animation/animatable.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/ui/ui_button_scale.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_shared_font_size.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_toggle.h"
+#include "engine/ui/ui_toggle_slide.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/windows/ui_loading_settings.h"
 #include "framework/interface/ui_delete_data_button.h"
@@ -58,16 +60,21 @@ constexpr float kBottomRowOffset = 62;
 // hangs.
 constexpr float kReportButtonHiddenX = 160;
 
-// The hold: a ring of stars lights up one after another while the gear turns; the settings open
-// when the last has lit.
+// The hold: a ring fills while the gear turns; the settings open when it is full.
 constexpr float kHoldSeconds = 2;
-constexpr int kHoldStars = 8;
-constexpr float kStarRadius = 112;
+// The ring of the hold, 150 px at this scale; its track dark and clear, its fill the teacher's green.
+constexpr float kRingScale = 1.7f;
+constexpr engine::Color kRingTrack{0.10f, 0.10f, 0.20f, 0.35f};
+constexpr engine::Color kRingFill{0.30f, 0.72f, 0.30f, 1.f};
+// The ring's centre below the bottom edge of the hint's body, and the group that holds it there.
+constexpr float kRingBelow = 150;
+constexpr std::string_view kHoldUnder = "UnderHint";
 // The band at the top of the dialog's body left to its title and close button.
 constexpr float kHoldTopMargin = 130;
 
-// A toggle drawn as a pill in the level's colour with a knob that turns green while on, and its label
-// to the left; the whole of it takes the tap. Returns the pill, which the screen tints.
+// A toggle drawn as a pill in the level's colour with a knob that slides across and turns green while
+// on, and its label to the left; the whole of it takes the tap. Returns the pill, which the screen
+// tints.
 engine::UIWidget& ToggleNode(engine::Object& toggleObject, std::string_view textId, float labelWidth) {
   constexpr float kPillScale = 1.3f;
   constexpr float kPillWidth = 140 * kPillScale;
@@ -83,24 +90,28 @@ engine::UIWidget& ToggleNode(engine::Object& toggleObject, std::string_view text
             "", textId);
   engine::Object& pill = Node(toggleObject, "Pill", {left + labelWidth + kGap + kPillWidth / 2, 0});
   auto& background = AddSprite(pill, "settings/toggle_background", 10, kPillScale);
-  SpriteNode(pill, "Knob", "settings/toggle_off", {}, 11);
-  auto& on = SpriteNode(pill, "On", "settings/toggle_on", {}, 12);
+  // The knob at the pill's left end while off, at its right end and green while on.
+  constexpr float kKnobTravel = 34;
+  auto& knob = SpriteNode(pill, "Knob", "settings/toggle_off", {-kKnobTravel, 0}, 11);
+  auto& on = SpriteNode(knob.object(), "On", "settings/toggle_on", {}, 12);
   auto& toggle = toggleObject.AddComponent<engine::UIToggle>();
   toggle.activeSprite = on;
+  auto& slide = toggleObject.AddComponent<engine::UIToggleSlide>();
+  slide.toggle = toggle;
+  slide.knob = knob.object();
+  slide.offX = -kKnobTravel;
+  slide.onX = kKnobTravel;
   AddBoxCollider(toggleObject, {labelWidth + kGap + kPillWidth, 100});
+  AddClickSound(toggleObject);
   toggleObject.AddComponent<engine::UIButtonScale>().tweenTarget = pill;
   return background;
 }
 
 std::shared_ptr<engine::AnimationClip> HoldClip() {
   auto clip = std::make_shared<engine::AnimationClip>("hold", engine::WrapMode::Once);
-  const float step = kHoldSeconds / kHoldStars;
-  for (int i = 0; i < kHoldStars; ++i) {
-    const float lit = step * (static_cast<float>(i) + 0.5f);
-    clip->SetCurve("Stars/Star" + std::to_string(i + 1), "active",
-                   {{0, 0, engine::Interpolation::Constant}, {lit, 1, engine::Interpolation::Constant}});
-  }
-  clip->SetCurve("Gear", "localEulerAngles.z", {{0, 0}, {kHoldSeconds, -360}});
+  const std::string under = std::string(kHoldUnder) + "/";
+  clip->SetCurve(under + "Ring", std::string(engine::animated::kFillAmount), {{0, 0}, {kHoldSeconds, 1}});
+  clip->SetCurve(under + "Gear", "localEulerAngles.z", {{0, 0}, {kHoldSeconds, -360}});
   clip->length = kHoldSeconds;
   return clip;
 }
@@ -112,6 +123,7 @@ engine::Prefab SettingsTilePrefab() {
             tile.layer = kUiLayer;
             auto& item = tile.AddComponent<UISettingsActivityItem>();
             AddBoxCollider(tile, {kTileSize, kTileSize});
+            AddClickSound(tile);
 
             engine::Object& root = Node(tile, "Root");
             auto& rootWidget = root.AddComponent<engine::UIWidget>();
@@ -219,16 +231,19 @@ UISettingsHold& BuildSettingsHold(engine::Object& root, engine::Object& settings
   engine::Object& indicatorObject = Node(root, "LoadingSettings");
   auto& window =
       AddScreenWindow(indicatorObject, {.panelDepth = kHoldIndicatorDepth, .animTime = 0.15f, .scale = true});
-  SpriteNode(indicatorObject, "Disc", "settings/toggle_off", {}, 1, 5.2f);
-  SpriteNode(indicatorObject, "Gear", "menu/button_settings", {}, 3, 1.3f);
-  engine::Object& stars = Node(indicatorObject, "Stars");
-  for (int i = 0; i < kHoldStars; ++i) {
-    // Clockwise from the top.
-    const float angle = engine::kPi / 2 - 2 * engine::kPi * static_cast<float>(i) / kHoldStars;
-    auto& star = SpriteNode(stars, "Star" + std::to_string(i + 1), "misc/star",
-                            {kStarRadius * std::cos(angle), kStarRadius * std::sin(angle)}, 4, 0.45f);
-    star.object().SetActive(false);
-  }
+  // A ring that fills clockwise from the top as the press is held, round the turning gear, under the
+  // hint's body: its text stays readable.
+  engine::UIWidget* body = dialog.background.Get();
+  engine::Object& under = body != nullptr ? AnchoredNode(indicatorObject, std::string(kHoldUnder),
+                                                         body->object(), at::kBottom, {0, -kRingBelow})
+                                          : Node(indicatorObject, std::string(kHoldUnder));
+  SpriteNode(under, "Track", "counter/border", {}, 1, kRingScale).SetColor(kRingTrack);
+  auto& ring = SpriteNode(under, "Ring", "counter/border", {}, 2, kRingScale);
+  ring.type = engine::UISprite::Type::Filled;
+  ring.fillDirection = engine::UISprite::FillDirection::Radial360;
+  ring.SetFillAmount(0);
+  ring.SetColor(kRingFill);
+  SpriteNode(under, "Gear", "menu/button_settings", {}, 3, 1.3f);
   auto& animation = indicatorObject.AddComponent<engine::Animation>();
   animation.playAutomatically = false;
   animation.clip = HoldClip();

@@ -16,6 +16,7 @@ inline constexpr std::string_view kColorG = "color.g";
 inline constexpr std::string_view kColorB = "color.b";
 inline constexpr std::string_view kColorA = "color.a";
 inline constexpr std::string_view kSpriteName = "spriteName";
+inline constexpr std::string_view kFillAmount = "fillAmount";
 }  // namespace animated
 
 // Sets the channel of `color` that `property` names ("alpha" or "color.a", "color.r", "color.g",

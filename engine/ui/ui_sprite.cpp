@@ -38,6 +38,12 @@ bool UISprite::SetAnimatedString(std::string_view property, std::string_view val
   return true;
 }
 
+bool UISprite::SetAnimatedFloat(std::string_view property, float value) {
+  if (property != animated::kFillAmount) return UIWidget::SetAnimatedFloat(property, value);
+  SetFillAmount(value);
+  return true;
+}
+
 const std::shared_ptr<const TextureAtlas>& UISprite::ResolvedAtlas(
     const std::shared_ptr<const TextureAtlas>& rootAtlas,
     const std::shared_ptr<const TextureAtlas>& defaultAtlas) const {

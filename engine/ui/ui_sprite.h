@@ -50,6 +50,8 @@ class UISprite : public Cloneable<UISprite, UIWidget> {
   void WriteTweenProp(Prop prop, const Vec4& value) override;
   // "spriteName" from clips and sprite states; the size stays as it is.
   bool SetAnimatedString(std::string_view property, std::string_view value) override;
+  // "fillAmount" (a ring that fills as a hold goes on), and the widget's alpha and colour.
+  bool SetAnimatedFloat(std::string_view property, float value) override;
 
  private:
   // The atlas the name is looked up in, given the root's and the default one.

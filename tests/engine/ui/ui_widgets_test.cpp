@@ -11,6 +11,7 @@
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_toggle.h"
+#include "engine/ui/ui_toggle_slide.h"
 #include "tests/engine/ui/ui_scene.h"
 
 namespace {
@@ -68,6 +69,32 @@ TEST_F(UIWidgetsTest, ToggleStartsSilentlyAtItsStartValue) {
   }
   EXPECT_TRUE(toggle->value());
   EXPECT_EQ(heard, 0);
+}
+
+TEST_F(UIWidgetsTest, AToggleKnobStartsAtItsEndAndSlidesToTheOtherOnRealTime) {
+  UIToggle* toggle = nullptr;
+  Object* knob = nullptr;
+  {
+    engine::World::BuildScope scope(world());
+    Object& o = panel_->AddChild("Toggle");
+    toggle = &o.AddComponent<UIToggle>();
+    toggle->startsActive = true;
+    knob = &o.AddChild("Knob");
+    auto& slide = o.AddComponent<engine::UIToggleSlide>();
+    slide.knob = *knob;
+    slide.offX = -30;
+    slide.onX = 30;
+    slide.slideTime = 0.2f;
+  }
+  world_->Step();
+  EXPECT_FLOAT_EQ(knob->transform().localPosition().x, 30) << "the start value shows at once";
+  // Half way while the clock is stopped, then the whole way.
+  world().clock().timeScale = 0;
+  toggle->SetValue(false);
+  world_->RunFor(0.1f);
+  EXPECT_NEAR(knob->transform().localPosition().x, 0, 4);
+  world_->RunFor(0.15f);
+  EXPECT_FLOAT_EQ(knob->transform().localPosition().x, -30);
 }
 
 TEST_F(UIWidgetsTest, PressScaleGrowsWhileHeldAndStopsWhenSwitchedOff) {

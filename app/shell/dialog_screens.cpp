@@ -62,7 +62,9 @@ UIMessageDialog& BuildMessageDialog(engine::Object& root) {
   dialog.titleLabel = LabelNode(
       top, "Title", {0, -30},
       {.fontSize = 64, .width = 1000, .height = 100, .bold = true, .pivot = engine::UIWidget::Pivot::Top});
-  auto& icon = SpriteNode(top, "Icon", "categories/1", {-610, -78}, 5, 0.8f);
+  // The category's icon in the title row, inside the body's frame (the panel's picture has a margin of
+  // about 50 units round its frame).
+  auto& icon = SpriteNode(top, "Icon", "categories/1", {-kDialogWidth / 2 + 140, -80}, 5, 0.8f);
   dialog.icon = icon;
   dialog.iconList.push_back("");
   for (int c = 1; c <= kCategories; ++c) dialog.iconList.push_back("categories/" + std::to_string(c));

@@ -3,6 +3,7 @@
 #include "app/shell/shell_builders.h"
 #include "app/shell/ui_factory.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_shared_font_size.h"
 #include "engine/ui/ui_widget.h"
 #include "foundation/ui/stretch_texture.h"
 #include "framework/interface/ui_report.h"
@@ -20,13 +21,17 @@ namespace {
 // Over the settings screen it opens from.
 constexpr int kReportDepth = depth::kActivitySelector + 20;
 
-// Two facing pages of three rows of three tiles.
+// Two facing pages of three rows of three tiles. A tile reaches 110 units above its centre (its icon)
+// and 120 below (its title), and titles are kLabelWidth wide: the cells leave every title and icon
+// inside the paper, clear of its frame.
 constexpr float kPageX = 425;
 constexpr float kPageY = -40;
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 790;
-constexpr float kCellWidth = 250;
-constexpr float kCellHeight = 235;
+constexpr float kCellWidth = 240;
+constexpr float kCellHeight = 240;
+constexpr float kFirstRowY = 245;
+constexpr int kLabelWidth = 220;
 constexpr int kTilesPerRow = 3;
 constexpr int kIconBox = 150;
 constexpr engine::Color kPaper{1.f, 0.99f, 0.95f, 1.f};
@@ -36,13 +41,15 @@ UIReportPage& PageNode(engine::Object& screen, std::string name, float x) {
   engine::Object& page = Node(screen, std::move(name), {x, kPageY});
   StretchedSprite(page, "Paper", "dialog/panel", {}, {kPageWidth, kPageHeight}, 2, kPaper);
   // The first cell at the top left, so a short page fills from its top like a book.
-  engine::Object& tiles = Node(page, "Tiles", {-kCellWidth, kCellHeight - 15});
+  engine::Object& tiles = Node(page, "Tiles", {-kCellWidth, kFirstRowY});
   auto& grid = tiles.AddComponent<engine::UIGrid>();
   grid.arrangement = engine::UIGrid::Arrangement::Horizontal;
   grid.maxPerLine = kTilesPerRow;
   grid.cellWidth = kCellWidth;
   grid.cellHeight = kCellHeight;
   grid.pivot = engine::UIWidget::Pivot::TopLeft;
+  // The titles of a page in one size.
+  tiles.AddComponent<engine::UISharedFontSize>().fontSize = 27;
   auto& viewer = page.AddComponent<UIReportPage>();
   viewer.itemTemplate = ReportTilePrefab();
   viewer.container = tiles;
@@ -69,8 +76,9 @@ engine::Prefab ReportTilePrefab() {
             fit.scaleMode = StretchTexture::ScaleMode::ScaleToFit;
             item.icon = icon;
             SpriteNode(root, "Tick", "misc/tick", {62, -22}, 6, 0.6f);
-            item.label = LabelNode(root, "Label", {0, -82},
-                                   {.fontSize = 27, .width = 236, .height = 72, .bold = true, .depth = 5});
+            item.label =
+                LabelNode(root, "Label", {0, -82},
+                          {.fontSize = 27, .width = kLabelWidth, .height = 72, .bold = true, .depth = 5});
           }};
 }
 

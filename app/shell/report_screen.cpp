@@ -22,16 +22,16 @@ namespace {
 constexpr int kReportDepth = depth::kActivitySelector + 20;
 
 // Two facing pages of three rows of three tiles. A tile reaches 110 units above its centre (its icon)
-// and 120 below (its title), and titles are kLabelWidth wide: the cells leave every title and icon
-// inside the paper, clear of its frame.
+// and 120 below (its title), and titles are kLabelWidth wide; the paper's frame takes about 52 units
+// of each side: the cells leave every title and icon inside the paper, clear of its frame.
 constexpr float kPageX = 425;
 constexpr float kPageY = -40;
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 790;
-constexpr float kCellWidth = 240;
-constexpr float kCellHeight = 240;
-constexpr float kFirstRowY = 245;
-constexpr int kLabelWidth = 220;
+constexpr float kCellWidth = 235;
+constexpr float kCellHeight = 225;
+constexpr float kFirstRowY = 230;
+constexpr int kLabelWidth = 200;
 constexpr int kTilesPerRow = 3;
 constexpr int kIconBox = 150;
 constexpr engine::Color kPaper{1.f, 0.99f, 0.95f, 1.f};

@@ -47,6 +47,7 @@ UIScreenKeyboardKey& AddKey(engine::Object& keys, UIScreenKeyboard& keyboard, st
   engine::Object& node = Node(keys, std::move(name), at);
   Common::Kit::AddButton(
       node, {.sprite = sprite, .depth = key_depth::kKey, .size = size, .pressed = {1.1f, 1.1f, 1}});
+  AddClickSound(node);
   auto& key = node.AddComponent<UIScreenKeyboardKey>();
   key.keyboard = keyboard;
   return key;

@@ -204,6 +204,18 @@ ANIMATIONS = {
 }
 
 
+# Frames the activities play beside those of the shell's atlas: "sad" sags and shakes its head slowly.
+ACTIVITY_ANIMATIONS = {
+    "sad": [(1, 1, 0, 0), (1.03, 0.96, 0, -3), (1.06, 0.92, 0, -7), (1.07, 0.91, 0, -3), (1.07, 0.91, 0, 4),
+            (1.07, 0.91, 0, 7), (1.05, 0.93, 0, 3), (1.02, 0.97, 0, 0)],
+}
+
+
+def table(name):
+    """The frames of an animation of the atlas or of the activities."""
+    return ANIMATIONS.get(name) or ACTIVITY_ANIMATIONS[name]
+
+
 def frame(sheep, size, sx, sy, lift, angle):
     """One frame on a size by size canvas: feet on the ground line unless lifted."""
     return transformed(_trimmed(sheep), size, sx, sy, lift, angle)

@@ -1,0 +1,119 @@
+#include "framework/scene/activity_widgets.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/ui_label.h"
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_texture.h"
+#include "framework/interface/ui_texture_animation.h"
+
+namespace Common::Kit {
+
+namespace {
+
+constexpr engine::Color kOutline{1, 1, 1, 1};
+
+std::string Frame(std::string_view prefix, std::string_view name, int frame) {
+  return std::string(prefix) + std::string(name) + "_" + (frame < 10 ? "0" : "") + std::to_string(frame) +
+         ".png";
+}
+
+Common::Interface::UITextureAnimation& AddAnimation(engine::Object& object, engine::UITexture& widget,
+                                                    SceneFiles& files, const SheepDef& def, int id,
+                                                    std::string_view name, int frames) {
+  auto& animation = object.AddComponent<Common::Interface::UITextureAnimation>();
+  animation.id = id;
+  animation.target = widget;
+  for (int frame = 1; frame <= frames; ++frame)
+    animation.textures.push_back(files.Picture(Frame(def.prefix, name, frame)));
+  animation.fps = def.fps;
+  animation.loop = true;
+  animation.loopCount = def.loops;
+  animation.snap = true;
+  animation.restartOnEnd = true;
+  return animation;
+}
+
+}  // namespace
+
+Common::Interface::UILocutionButton& AddLocutionButton(engine::Object& object, const LocutionButtonDef& def) {
+  const Button parts = AddButton(object, {.sprite = "menu/button_speak",
+                                          .depth = def.depth,
+                                          .size = def.size,
+                                          .enabled = def.enabled,
+                                          .audioSource = true});
+  auto& button = object.AddComponent<Common::Interface::UILocutionButton>();
+  button.root = parts.sprite;
+  return button;
+}
+
+Common::Interface::UICounter& AddCounter(engine::Object& object, Common::Logic::Activity& activity,
+                                         int depth) {
+  auto& counter = object.AddComponent<Common::Interface::UICounter>();
+  counter.activity = &activity;
+  counter.background =
+      AddSprite(Node(object, "Background"), {.sprite = "counter/background", .depth = depth});
+  counter.border = AddSprite(Node(object, "Border"), {.sprite = "counter/border", .depth = depth + 1});
+  counter.label = AddLabel(Node(object, "Number", {0, 4}), {.fontSize = 64,
+                                                            .width = 110,
+                                                            .height = 90,
+                                                            .bold = true,
+                                                            .color = engine::Color::White(),
+                                                            .depth = depth + 2});
+  return counter;
+}
+
+Common::Interface::UIAnimatedText& AddAnimatedText(engine::Object& object, const AnimatedTextDef& def) {
+  AddAudioSource(object, {.clip = def.clip});
+  engine::UILabel& label = AddLabel(object, {.fontSize = def.fontSize,
+                                             .width = 1400,
+                                             .height = def.fontSize + 60,
+                                             .bold = true,
+                                             .depth = def.depth});
+  label.SetOutline(6, kOutline);
+  auto& text = object.AddComponent<Common::Interface::UIAnimatedText>();
+  text.label = label;
+  return text;
+}
+
+Common::Interface::UITutorialItem& AddTutorialHint(engine::Object& object, const TutorialHintDef& def) {
+  engine::Object& icon = Node(object, "Icon");
+  AddSprite(icon, {.sprite = Common::Interface::UITutorialItem::kArrowSprite, .depth = def.depth});
+  icon.transform().SetLocalEulerAngles({0, 0, def.angle});
+  auto& item = object.AddComponent<Common::Interface::UITutorialItem>();
+  item.target = def.target;
+  item.trigger = def.trigger;
+  // The arrow points left at angle 0: it bobs along the way it points.
+  const bool across = def.angle == 0 || def.angle == 180 || def.angle == -180;
+  item.moveAxis =
+      across ? Common::Interface::UITutorialItem::Axis::X : Common::Interface::UITutorialItem::Axis::Y;
+  item.moveOffset = 30;
+  object.SetActive(false);
+  return item;
+}
+
+Common::Logic::SheepAnimationController& AddSheep(engine::Object& object, SceneFiles& files,
+                                                  const SheepDef& def) {
+  auto& widget = AddTexture(object, {.depth = def.depth});
+  AddAnimation(object, widget, files, def, 0, "happy", def.happyFrames);
+  AddAnimation(object, widget, files, def, 1, "sad", def.sadFrames);
+  // The first happy frame shows while no animation plays.
+  widget.SetMainTexture(files.Picture(Frame(def.prefix, "happy", 1)));
+  widget.MakePixelPerfect();
+  return object.AddComponent<Common::Logic::SheepAnimationController>();
+}
+
+Common::Interface::Sheeps& AddFlock(engine::Object& object, const FlockDef& def) {
+  auto& flock = object.AddComponent<Common::Interface::Sheeps>();
+  for (int i = 0; i < def.count; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(def.count - 1) / 2.f) * def.spacing;
+    engine::Object& sheep = Node(object, "Sheep" + std::to_string(i + 1), {x, 0});
+    AddTexture(sheep, {.texture = def.picture, .depth = def.depth, .size = def.size});
+    flock.sheepList.emplace_back(&sheep.AddComponent<Common::Interface::SheepController>());
+  }
+  return flock;
+}
+
+}  // namespace Common::Kit

@@ -2,9 +2,11 @@
 
 #include "activities/creative/a_7_1_3/scene.h"
 #include "activities/creative/a_7_2_1/scene.h"
+#include "activities/letters/a_1_1_3/scene.h"
 #include "activities/letters/a_1_2_1/scene.h"
 #include "activities/maths/a_2_1_1/scene.h"
 #include "activities/maths/a_2_1_2/scene.h"
+#include "activities/maths/a_2_2_3/scene.h"
 #include "activities/music/a_3_1_3/scene.h"
 #include "activities/nature/a_8_1_2/scene.h"
 #include "activities/nature/a_8_1_3/scene.h"
@@ -18,9 +20,11 @@ std::span<const ActivityScene> ActivityScenes() {
   // One line per activity: the formatter would pack the lines into pairs once there are five.
   // clang-format off
   static const ActivityScene scenes[] = {
+      {a_1_1_3::kActivity, a_1_1_3::BuildScene},
       {a_1_2_1::kActivity, a_1_2_1::BuildScene},
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},
       {a_2_1_2::kActivity, a_2_1_2::BuildScene},
+      {a_2_2_3::kActivity, a_2_2_3::BuildScene},
       {a_3_1_3::kActivity, a_3_1_3::BuildScene},
       {a_4_2_3::kActivity, a_4_2_3::BuildScene},
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},

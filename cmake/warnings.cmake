@@ -19,4 +19,9 @@ function(ramat_target_defaults target)
       -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # Every library a fuzz target links gives libFuzzer its coverage. Clang 14 cannot assemble coroutines
+  # with both coverage and its check of calls through function pointers, so that one check is left out.
+  if(RAMAT_FUZZ)
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
 endfunction()

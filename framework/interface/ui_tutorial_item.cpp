@@ -9,10 +9,10 @@
 
 namespace Common::Interface {
 
-void UITutorialItem::DisplayObject::Change(Icon icon) const {
+void UITutorialItem::DisplayObject::Change(Icon shown) const {
   engine::UISprite* picture = sprite.Get();
   if (picture == nullptr) return;
-  switch (icon) {
+  switch (shown) {
     case Icon::Arrow:
       picture->SetSpriteName(kArrowSprite);
       picture->flip = engine::UIFlip::Horizontally;

@@ -32,7 +32,7 @@ class UITutorialItem : public engine::Cloneable<UITutorialItem, engine::Behaviou
     engine::Handle<engine::UISprite> sprite;
     // The icon's sprite name and mirroring, then the natural size; only the size for an icon outside
     // the table; nothing without a sprite.
-    void Change(Icon icon) const;
+    void Change(Icon shown) const;
   };
 
   // Sprite names of the icons in the UI atlas.

@@ -237,6 +237,7 @@ bool ScriptRunner::Dump(const std::string& file, std::string& error) {
           << " alpha=" << engine::text::FormatFloat(info.finalAlpha);
       if (info.labelText) out << " text=\"" << *info.labelText << "\"";
       if (info.spriteName) out << " sprite=\"" << *info.spriteName << "\"";
+      if (info.textureName) out << " texture=\"" << *info.textureName << "\"";
     }
     out << "\n";
     for (int i = 0; i < o.childCount(); ++i) write(o.child(i));

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_sprite.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_texture.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,9 @@ UIObjectInfo InspectUIObject(const Object& object) {
   info.screenRect = {x0, y0, x1 - x0, y1 - y0};
   if (const auto* label = dynamic_cast<const UILabel*>(widget)) info.labelText = label->text();
   if (const auto* sprite = dynamic_cast<const UISprite*>(widget)) info.spriteName = sprite->spriteName();
+  if (const auto* texture = dynamic_cast<const UITexture*>(widget)) {
+    if (const TexturePtr picture = texture->mainTexture()) info.textureName = picture->name();
+  }
   return info;
 }
 

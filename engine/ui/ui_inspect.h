@@ -19,6 +19,8 @@ struct UIObjectInfo {
   bool visible = false;  // drawn: enabled, active, final alpha above 0.001
   std::optional<std::string> labelText;
   std::optional<std::string> spriteName;
+  // The name of the picture a texture widget shows, when it shows one.
+  std::optional<std::string> textureName;
 };
 
 // Through the UI camera that sees the object (the one drawn last when several do); an object

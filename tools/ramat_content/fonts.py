@@ -1,9 +1,10 @@
-"""Andika, SIL's typeface for early readers, copied into data/fonts with its licence."""
+"""Andika, SIL's typeface for early readers, copied into data/fonts with its licence, and the symbol font
+of the code words (symbol_font.py)."""
 
 import gzip
 from pathlib import Path
 
-from . import common
+from . import common, symbol_font
 
 FONTS = [common.ANDIKA_REGULAR, common.ANDIKA_BOLD]
 LICENCE = Path("/usr/share/doc/fonts-sil-andika/copyright")
@@ -32,4 +33,5 @@ def generate():
     if LICENCE.suffix == ".gz":
         text = gzip.decompress(text)
     changed += common.write_bytes_if_changed(out / "Andika-LICENSE.txt", text)
+    changed += symbol_font.generate(out)
     common.log(f"fonts: {len(FONTS)} fonts and the licence, {changed} written")

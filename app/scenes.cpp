@@ -3,6 +3,7 @@
 #include "activities/creative/a_7_1_3/scene.h"
 #include "activities/creative/a_7_2_1/scene.h"
 #include "activities/feelings/a_6_1_2/scene.h"
+#include "activities/letters/a_1_1_1/scene.h"
 #include "activities/letters/a_1_1_2/scene.h"
 #include "activities/letters/a_1_1_3/scene.h"
 #include "activities/letters/a_1_2_1/scene.h"
@@ -28,6 +29,7 @@ std::span<const ActivityScene> ActivityScenes() {
   // One line per activity: the formatter would pack the lines into pairs once there are five.
   // clang-format off
   static const ActivityScene scenes[] = {
+      {a_1_1_1::kActivity, a_1_1_1::BuildScene},
       {a_1_1_2::kActivity, a_1_1_2::BuildScene},
       {a_1_1_3::kActivity, a_1_1_3::BuildScene},
       {a_1_2_1::kActivity, a_1_2_1::BuildScene},

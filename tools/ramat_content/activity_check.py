@@ -92,7 +92,9 @@ def _check_resources(problems, folder, root):
             ("texture", "textures", "", is_picture, "a PNG or JPEG picture"),
             ("audio", "audios", ".mp3", is_mp3, "an MP3 clip")):
         seen = set()
-        for resource in root.iter(kind):
+        # As the game reads them: the lists under the root, not elements of the custom data that share
+        # their names (a custom element named <texture>, say).
+        for resource in root.findall(f"{base}/{kind}"):
             rid = resource.get("id")
             if not rid:
                 problems.add(f"config.xml: a {kind} has no id")

@@ -246,14 +246,14 @@ void BuildNameScreen(engine::Object& ui, Activity_7_2_1& activity, Kit::SceneFil
   letters.itemTemplate = LetterPrefab(files.Clip("paint"));
   letters.container = row;
   letters.initialSize = Activity_7_2_1::kNameLimit;
-  letters.maxWidth = kRowWidth;
+  letters.maxWidth = kRowWidth - 40;
   letters.cellWidth = 160;
   letters.optionsPool = options;
   letters.horizontalLayout = layout;
   options.labelsPool = letters;
   letters.tutorialItemPicker =
       Hint(screen, "HintPicker", {-(kOptionPitch * 4.5f), kPaletteY + kPaletteBorderHeight / 2.f + 50}, true);
-  letters.tutorialItemName = Hint(screen, "HintName", {0, 40}, false);
+  letters.tutorialItemName = Hint(screen, "HintName", {0, 10}, false);
   activity.namePool = letters;
   activity.optionsPool = options;
 }

@@ -72,11 +72,20 @@ engine::Routine LabelsPooleable::Delay() {
     engine::Vec3 at = layout->transform().localPosition();
     at.y = row.rowY;
     layout->transform().SetLocalPosition(at);
-    for (NameLabel* label : GetUsedItems()) {
+    const auto labels = GetUsedItems();
+    float width = 0;
+    for (NameLabel* label : labels) {
       label->SetAlpha(1);
       label->SetTextSize(row.fontSize);
-      label->SetPreferredWidth(label->LabelWidth());
+      width += label->LabelWidth();
     }
+    // Twelve wide capitals at the table's size would run past the paper and off a narrow screen:
+    // such a row takes the size that fits maxWidth.
+    if (maxWidth > 0 && width > maxWidth) {
+      const int fitted = static_cast<int>(static_cast<float>(row.fontSize) * maxWidth / width);
+      for (NameLabel* label : labels) label->SetTextSize(fitted);
+    }
+    for (NameLabel* label : labels) label->SetPreferredWidth(label->LabelWidth());
     layout->Reposition();
   }
 }

@@ -38,6 +38,7 @@ class LabelsPooleable : public PooleableTypedBehaviour<NameLabel> {
   // Scene values.
   engine::Handle<Common::Interface::UITutorialItem> tutorialItemPicker;
   engine::Handle<Common::Interface::UITutorialItem> tutorialItemName;
+  // The widest the row may be; a wider one is set smaller. 0: no limit.
   float maxWidth = 0;
   float cellWidth = 0;
   engine::Handle<OptionsPooleable> optionsPool;

@@ -271,13 +271,25 @@ TEST_F(PaintNameTest, APaletteWithoutColoursLeadsBackAndTheLettersNeverOpen) {
   EXPECT_FALSE(activity().nameScreen.Get()->activeSelf());
 }
 
-TEST_F(PaintNameTest, TheNameHoldsTwelveLetters) {
+TEST_F(PaintNameTest, TheNameHoldsTwelveLettersAndTheRowFitsThePaper) {
   Start();
   Type("bartolomeuxavier");
   EXPECT_EQ(field().value(), "Bartolomeuxa");
   OpenLetters("");
   EXPECT_EQ(letters().GetUsedItems().size(), 12u);
   EXPECT_EQ(letters().GetUsedItems().back()->object().name(), "11 - Letter");
+  EXPECT_EQ(Letter(0).TextSize(), 150) << "a row that fits keeps the table's size";
+}
+
+TEST_F(PaintNameTest, TwelveWideCapitalsAreSetSmallerToFitTheRow) {
+  Start();
+  Tap("NameSelector/ButtonCase");
+  OpenLetters("wmwmwmwmwmwm");
+  float width = 0;
+  for (NameLabel* label : letters().GetUsedItems()) width += label->PreferredWidth();
+  EXPECT_LE(width, letters().maxWidth);
+  EXPECT_LT(Letter(0).TextSize(), 180);
+  EXPECT_GT(Letter(0).TextSize(), 100);
 }
 
 TEST_F(PaintNameTest, ASaveFramesTheNameIgnoresClicksWhileBusyAndRestoresTheScreen) {

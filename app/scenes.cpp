@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/body/a_5_2_1/scene.h"
 #include "activities/creative/a_7_1_1/scene.h"
 #include "activities/creative/a_7_1_3/scene.h"
 #include "activities/creative/a_7_2_1/scene.h"
@@ -44,6 +45,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_3_1_2::kActivity, a_3_1_2::BuildScene},
       {a_3_1_3::kActivity, a_3_1_3::BuildScene},
       {a_4_2_3::kActivity, a_4_2_3::BuildScene},
+      {a_5_2_1::kActivity, a_5_2_1::BuildScene},
       {a_6_1_2::kActivity, a_6_1_2::BuildScene},
       {a_7_1_1::kActivity, a_7_1_1::BuildScene},
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},

@@ -13,6 +13,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_sprite.h"
+#include "framework/logic/activity_controller.h"
 #include "tests/activities/activity_fixture.h"
 
 namespace {
@@ -201,6 +202,17 @@ TEST_F(OddOneOutTest, UnplayableGroupsAreRefused) {
             std::string::npos)
       << Errors().front();
   for (Image* slot : Slots()) EXPECT_EQ(slot->Identifier(), 0);
+}
+
+TEST_F(OddOneOutTest, InTheShellUnplayableGroupsLeadBackToTheSelector) {
+  CopyShippedActivity();
+  Put("xmls/config.xml", ConfigXml({{1, 5}, {10, 30}}));
+  StartInShell("es");
+  ASSERT_TRUE(RunUntil([this] { return world->FindObjectOfType<Activity_8_1_3>() == nullptr; }));
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors().front().find("has its odd picture 30 outside its pictures 10 to 18"), std::string::npos)
+      << Errors().front();
+  EXPECT_FALSE(Common::Logic::ActivityController::Instance()->GetActivityData(8, 1, 3)->Completed());
 }
 
 TEST_F(OddOneOutTest, AGridOfFewerSlotsHoldsTheOddPictureAndEnds) {

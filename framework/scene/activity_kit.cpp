@@ -142,7 +142,7 @@ engine::TexturePtr SceneFiles::Picture(std::string_view path) {
       Common::Logic::Activity::GetTexturesPath(activity_.category, activity_.level, activity_.id) + "/" +
       language_ + "/" + std::string(path);
   const auto bytes = engine::Files::ReadBytes(file);
-  auto image = bytes ? engine::Image::Decode(*bytes) : std::nullopt;
+  auto image = bytes ? engine::Image::Decode(*bytes, file) : std::nullopt;
   if (!image) {
     engine::log::Error(activity_.Name() + ": no picture in \"" + file + "\"");
     return nullptr;

@@ -123,7 +123,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   activity.counterClip = root.files.SharedClip("audios/star");
   activity.okClip = root.files.SharedClip("audios/good");
   activity.wrongClip = root.files.SharedClip("audios/wrong");
-  activity.applauseClip = root.files.SharedClip("audios/complete");
+  activity.applauseClip = root.files.Clip("applause");
   engine::Object& ui = root.ui;
 
   engine::Object& circles = Kit::Node(ui, "Circles", {0, kCirclesY});

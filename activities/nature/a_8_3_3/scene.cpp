@@ -155,7 +155,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   Kit::AddAudioSource(root.root);
   activity.okClip = root.files.SharedClip("audios/good");
   activity.wrongClip = root.files.SharedClip("audios/wrong");
-  activity.applauseClip = root.files.SharedClip("audios/complete");
+  activity.applauseClip = root.files.Clip("applause");
 
   BuildBulbs(root.ui, activity);
   BuildWindows(root.ui, activity, root.files);

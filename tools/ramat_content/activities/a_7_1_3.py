@@ -6,6 +6,7 @@ three sheep's happy and unhappy heads.
     data/a_7_1_3/textures/<es|ca>/icons/<n>.png
     data/a_7_1_3/atlas/Faces/good.png, Faces/bad.png, Progress/circle.png,
     data/a_7_1_3/atlas/animation/Quelvina_head_01.png ... _06.png
+    data/a_7_1_3/audios/<es|ca>/applause.mp3          the end of a game (applause.py)
 
 The picture at position i (from 0) is the texture "i + 1". The heads are the three level sheep with a
 smile (odd numbers) or a frown (even numbers): 01 and 02 for the first sheep, 03 and 04 for the second,
@@ -16,7 +17,7 @@ import dataclasses
 
 from PIL import Image, ImageDraw
 
-from .. import common, sheep
+from .. import applause, common, sheep
 from .. import draw as D
 from ..activity import Activity, Picture, Resource, Sprite, node
 
@@ -139,5 +140,6 @@ def describe():
         pictures=[Picture(f"icons/{n}.png", card, (emojis, CARD_COLOURS[n % len(CARD_COLOURS)]),
                           fields={"shows": what, "good": good})
                   for n, (what, good, emojis) in enumerate(ICONS, start=1)],
+        clips=[applause.clip(culture) for culture in common.CULTURES],
         sprites=sprites(),
     )

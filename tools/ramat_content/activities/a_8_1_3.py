@@ -6,13 +6,14 @@ closing its eyes) and its atlas (the progress circle).
     data/a_8_1_3/textures/<es|ca>/pictures/<n>.png        1 to 90, set g holding 9(g-1)+1 to 9g
     data/a_8_1_3/textures/<es|ca>/sheep/right_0k.png, wrong_0k.png, blink_0k.png
     data/a_8_1_3/atlas/Progress/circle.png
+    data/a_8_1_3/audios/<es|ca>/applause.mp3          the end of a game (applause.py)
 """
 
 import dataclasses
 
 from PIL import Image, ImageDraw
 
-from .. import sheep
+from .. import applause, common, sheep
 from .. import draw as D
 from ..activity import Activity, Picture, Resource, Sprite, node
 
@@ -124,5 +125,6 @@ def describe():
         custom=[node("groups", *(node("group", id=g, first=first, different=odd)
                                  for g, (first, odd, _) in enumerate(sets(), start=1)))],
         pictures=pictures(),
+        clips=[applause.clip(culture) for culture in common.CULTURES],
         sprites=[Sprite("Progress/circle", circle, (), fields={"tinted": True})],
     )

@@ -7,11 +7,12 @@ bulb off and its light).
     data/a_8_3_3/textures/<es|ca>/pictures/<n>.png      set g (from 0): main 16g+1, window k 16g+2+5k on
     data/a_8_3_3/textures/<es|ca>/question.png, sheep/tap_0k.png, sheep/right_0k.png
     data/a_8_3_3/atlas/Bulb/off.png, Bulb/on.png
+    data/a_8_3_3/audios/<es|ca>/applause.mp3          the end of a game (applause.py)
 """
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from .. import sheep
+from .. import applause, common, sheep
 from .. import draw as D
 from ..activity import Activity, Picture, Resource, Sprite, node
 
@@ -133,6 +134,7 @@ def describe():
                             for k, (first, related, _) in enumerate(windows)), id=g, main=main_id)
             for g, (main_id, _, windows) in enumerate(sets(), start=1)))],
         pictures=pictures(),
+        clips=[applause.clip(culture) for culture in common.CULTURES],
         sprites=[Sprite("Bulb/off", bulb, (False,), fields={"lit": False}),
                  Sprite("Bulb/on", bulb, (True,), fields={"lit": True})],
     )

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/ui_inspect.h"
 #include "engine/ui/ui_panel.h"
 #include "framework/interface/ui_case_switch_button.h"
+#include "framework/logic/shell_menus.h"
 #include "tests/activities/activity_fixture.h"
 
 namespace {
@@ -49,6 +51,15 @@ std::string ConfigXml(const std::vector<std::string>& patterns) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><config><vars/><paths/><textures/><audios/><patterns>" +
          entries + "</patterns></config>";
 }
+
+// The help dialog as the activity hears of it.
+struct HelpDialog : Common::Logic::IMessageDialog {
+  bool IsVisible() const override { return true; }
+  bool IsSetting() const override { return false; }
+  void Hide() override {}
+  engine::Connection ConnectShowStarted(std::function<void()>) override { return {}; }
+  engine::Connection ConnectHidden(std::function<void()>) override { return {}; }
+};
 
 class PaintNameTest : public activity_test::ActivityTest {
  protected:
@@ -323,6 +334,13 @@ TEST_F(PaintNameTest, ASaveFramesTheNameIgnoresClicksWhileBusyAndRestoresTheScre
   world.RunFor(0.2f);
   EXPECT_FLOAT_EQ(activity().nameCanvas.Get()->alpha(), 0) << "not before the window's animation";
   world.RunFor(0.8f);
+  EXPECT_FLOAT_EQ(activity().nameCanvas.Get()->alpha(), 1);
+
+  // So does the help dialog, at once.
+  HelpDialog help;
+  activity().OnMessageWindowShowStarted(help);
+  EXPECT_FLOAT_EQ(activity().nameCanvas.Get()->alpha(), 0);
+  activity().OnMessageWindowHide(help);
   EXPECT_FLOAT_EQ(activity().nameCanvas.Get()->alpha(), 1);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

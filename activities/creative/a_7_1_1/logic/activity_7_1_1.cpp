@@ -93,6 +93,10 @@ void Activity_7_1_1::TakeClothes(DataModel::ClothesData read) {
 }
 
 void Activity_7_1_1::StartActivity() {
+  // A dance still going from the last showing stops: the new dressing starts from the plain sheep.
+  if (Curtain* stage = curtain.Get()) {
+    if (auto* dance = stage->sheepWithCloths.Get(); dance != nullptr && dance->IsPlaying()) dance->Stop(true);
+  }
   for (const auto& handle : sheepClothes) {
     if (engine::UISprite* sprite = handle.Get()) sprite->SetAlpha(0);
   }

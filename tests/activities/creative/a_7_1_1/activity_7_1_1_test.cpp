@@ -194,6 +194,7 @@ TEST_F(DressingTest, TheCheckOpensTheCurtainAndTheReplayDressesAnew) {
   }
   EXPECT_FALSE(activity().clothsPanel->activeSelf());
   EXPECT_TRUE(activity().validateButton->IsEnabled());
+  EXPECT_FALSE(curtain.sheepWithCloths->IsPlaying());
 }
 
 TEST_F(DressingTest, RangesPastTheClothesListAreCutAndAnEmptyRowTakesNoTaps) {

@@ -123,8 +123,10 @@ TEST_F(AnimalHalvesTest, APairOfAnotherAnimalCountsForNothing) {
   ASSERT_EQ(activity().Animal(), 1);
   left().SetTextureId(2);
   right().SetTextureId(4);
-  TakeStarted();
+  EXPECT_TRUE(activity().tutorialItem->activeSelf());
   TapRight();  // the right half turns to animal 2: a whole cerdo, but the vaca is named
+  // The first tap on a half takes the hint away.
+  EXPECT_FALSE(activity().tutorialItem->activeSelf());
   EXPECT_EQ(right().TextureId(), 5);
   EXPECT_TRUE(left().ColliderEnabled());
   EXPECT_EQ(activity().CorrectAnimals(), 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/letters/a_1_1_2/interface/change_vowels.h"
 #include "activities/letters/a_1_1_2/interface/vowels_controller.h"
 #include "engine/log/log.h"
 #include "engine/random/shuffle.h"
@@ -72,6 +73,8 @@ void Activity_1_1_2::OnData(DataModel::ImagesData pictures) {
   imageList = std::move(pictures.items);
   if (auto* controller = vowelsController.Get()) {
     controller->Init();
+    // The case button shows the starting case; it keeps that picture afterwards.
+    if (auto* button = controller->changeVowels.Get()) button->Init();
     controller->ChangeColliders(false);
   }
   StartCoroutine("StartProjection", StartProjection());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/letters/a_1_1_2/interface/change_vowels.h"
 #include "activities/letters/a_1_1_2/interface/vowel.h"
 #include "activities/letters/a_1_1_2/interface/vowels_controller.h"
 #include "activities/letters/a_1_1_2/scene.h"
@@ -200,12 +201,15 @@ TEST_F(ProjectorTest, SmallLettersAtStartAndTheCaseButtonSwitchesLettersAndWordT
   ChangeConfig("<var name=\"vowels\">true</var>", "<var name=\"vowels\">false</var>");
   Start();
   for (int id = 1; id <= 5; ++id) EXPECT_EQ(vowel(id).Sprite()->spriteName(), std::to_string(id) + "_min");
+  const engine::UISprite& caseButton = *controller().changeVowels->sprite;
+  EXPECT_EQ(caseButton.spriteName(), "abc_min");
   const std::string word = activity().Current()->text["es"];
   // Small letters: the word as written, with its capital initial.
   EXPECT_EQ(Word(), Common::Interface::TextCaseSwitcher::ToCase(
                         word, Common::Interface::TextCaseSwitcher::Case::Lower));
   TapCase();
   for (int id = 1; id <= 5; ++id) EXPECT_EQ(vowel(id).Sprite()->spriteName(), std::to_string(id) + "_may");
+  EXPECT_EQ(caseButton.spriteName(), "abc_min") << "the button keeps its picture";
   EXPECT_EQ(Word(), engine::text::ToUpper(word));
 }
 

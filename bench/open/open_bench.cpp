@@ -11,6 +11,10 @@
 //
 //   build/debug/bench/bench_open [--runs N] [--activity a_1_2_1]
 //
+// With --in-turn a_1_1_1,a_1_1_2,... it opens those activities one after another in one process, as a
+// child would from the selector, leaving each for the selector before the next, and prints the
+// resident memory once each has started and once it has been left: what a visit to all of them keeps.
+//
 // The data is that of the source tree it was built from, or of $RAMAT_SOURCE_DIR when that is set.
 
 #include <sys/wait.h>
@@ -58,11 +62,11 @@ struct Opening {
 
 double CpuMs() { return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
-double PeakResidentMegabytes() {
+double StatusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == field) {
       double kilobytes = 0;
       status >> kilobytes;
       return kilobytes / 1024.0;
@@ -71,6 +75,9 @@ double PeakResidentMegabytes() {
   }
   return 0;
 }
+
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 
 std::optional<ActivityId> Find(std::string_view folder) {
   for (const app::ActivityScene& scene : app::ActivityScenes()) {
@@ -193,6 +200,72 @@ int Table(int runs, std::string_view only) {
   return failures == 0 ? 0 : 1;
 }
 
+// Every activity of `folders` opened and left in turn in this process.
+int InTurn(const std::vector<std::string>& folders) {
+  std::vector<ActivityId> activities;
+  for (const std::string& folder : folders) {
+    const auto activity = Find(folder);
+    if (!activity) {
+      std::fprintf(stderr, "%s is not in the scene table\n", folder.c_str());
+      return 2;
+    }
+    activities.push_back(*activity);
+  }
+  engine::NullDisplay display(kWidth, kHeight);
+  engine::Display::SetCurrent(&display);
+  engine::Paths::SetShippedDataFolder(engine::testing::SourceDataFolder());
+  const auto persistent =
+      std::filesystem::temp_directory_path() / ("ramat-open-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(persistent);
+  std::filesystem::create_directories(persistent);
+  engine::Paths::SetPersistentFolder(persistent.string());
+  int failures = 0;
+  {
+    engine::testing::World world(kFrameSeconds);
+    app::RegisterScenes(world.world());
+    world->LoadSceneNow(ActivityController::kShellSceneIndex);
+    const auto runUntil = [&](auto done) {
+      for (int frames = 0; !done() && frames < kFrameLimit; ++frames) world.Step();
+      return done();
+    };
+    const bool shellReady = runUntil([] {
+      const ActivityController* c = ActivityController::Instance();
+      return c != nullptr && c->Loaded();
+    });
+    ActivityController* controller = ActivityController::Instance();
+    if (!shellReady || controller == nullptr) {
+      std::fprintf(stderr, "the shell never read its list\n");
+      failures = 1;
+    } else {
+      std::printf("%-10s %14s %14s\n", "activity", "rss_open_MB", "rss_left_MB");
+      std::printf("%-10s %14s %14.1f\n", "(shell)", "", ResidentMegabytes());
+      for (const ActivityId& activity : activities) {
+        ActivityController::SetCurrentLevel(activity.level);
+        controller->SetCurrentActivityData(
+            controller->GetActivityData(activity.category, activity.level, activity.id));
+        const bool started = controller->LoadActivity(activity.Scene()) && runUntil([&] {
+                               const auto* running = world->FindObjectOfType<Common::Logic::Activity>();
+                               return running != nullptr && running->Loaded();
+                             });
+        if (!started) {
+          std::printf("%-10s %s\n", activity.Folder().c_str(), "failed to start");
+          ++failures;
+          continue;
+        }
+        const double open = ResidentMegabytes();
+        const bool left = controller->UnloadActivity(ActivityController::ReturnMode::ActivitySelector) &&
+                          runUntil([&] { return controller->GetPhase() == ActivityController::Phase::Idle; });
+        if (!left) ++failures;
+        std::printf("%-10s %14.1f %14.1f\n", activity.Folder().c_str(), open, ResidentMegabytes());
+      }
+      std::printf("%-10s %14s %14.1f\n", "(peak)", "", PeakResidentMegabytes());
+    }
+  }
+  engine::Display::SetCurrent(nullptr);
+  std::filesystem::remove_all(persistent);
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +273,7 @@ int main(int argc, char** argv) {
   int runs = 3;
   std::string only;
   std::string child;
+  std::vector<std::string> inTurn;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--runs" && i + 1 < argc) {
@@ -208,11 +282,17 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (arg == "--child" && i + 1 < argc) {
       child = argv[++i];
+    } else if (arg == "--in-turn" && i + 1 < argc) {
+      std::istringstream list(argv[++i]);
+      for (std::string folder; std::getline(list, folder, ',');) {
+        if (!folder.empty()) inTurn.push_back(folder);
+      }
     } else {
-      std::fprintf(stderr, "usage: %s [--runs N] [--activity a_C_L_A]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs N] [--activity a_C_L_A] [--in-turn a_C_L_A,...]\n", argv[0]);
       return 2;
     }
   }
+  if (!inTurn.empty()) return InTurn(inTurn);
   const std::string& wanted = child.empty() ? only : child;
   const auto activity = Find(wanted);
   if (!wanted.empty() && !activity) {

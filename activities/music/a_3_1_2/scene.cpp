@@ -40,7 +40,9 @@ constexpr float kTitleY = 335;
 constexpr float kButtonsY = -290;
 constexpr float kButtonSpacing = 150;
 constexpr float kWavesX = 420;
-constexpr float kWaveSpacing = 45;
+constexpr float kWaveSpacing = 60;
+// Half as large again as drawn: the waves beside the cassette are seen from across the room.
+constexpr engine::Vec2 kWaveSize{135, 330};
 constexpr int kWaveCount = 3;
 // A little slower than the default pulse, so that each wave is seen growing and fading.
 constexpr float kWaveTime = 0.7f;
@@ -106,8 +108,8 @@ Logic::WavesController& BuildWaves(engine::Object& parent, const std::string& na
   waves.animTime = kWaveTime;
   for (int k = 1; k <= kWaveCount; ++k) {
     engine::Object& wave = Kit::Node(holder, "Wave" + std::to_string(k), {side * kWaveSpacing * (k - 1), 0});
-    engine::UISprite& sprite =
-        Kit::AddSprite(wave, {.sprite = "Waves/" + std::to_string(k), .depth = depth::kWave});
+    engine::UISprite& sprite = Kit::AddSprite(
+        wave, {.sprite = "Waves/" + std::to_string(k), .depth = depth::kWave, .size = kWaveSize});
     if (side < 0) sprite.flip = engine::UIFlip::Horizontally;
     waves.waves.emplace_back(sprite);
   }

@@ -15,28 +15,27 @@ namespace {
 
 constexpr engine::Color kOutline{1, 1, 1, 1};
 
-std::string Frame(std::string_view prefix, std::string_view name, int frame) {
+}  // namespace
+
+std::string FramePicture(std::string_view prefix, std::string_view name, int frame) {
   return std::string(prefix) + std::string(name) + "_" + (frame < 10 ? "0" : "") + std::to_string(frame) +
          ".png";
 }
 
-Common::Interface::UITextureAnimation& AddAnimation(engine::Object& object, engine::UITexture& widget,
-                                                    SceneFiles& files, const SheepDef& def, int id,
-                                                    std::string_view name, int frames) {
+Common::Interface::UITextureAnimation& AddFrameAnimation(engine::Object& object, engine::UITexture& widget,
+                                                         SceneFiles& files, const FrameAnimationDef& def) {
   auto& animation = object.AddComponent<Common::Interface::UITextureAnimation>();
-  animation.id = id;
+  animation.id = def.id;
   animation.target = widget;
-  for (int frame = 1; frame <= frames; ++frame)
-    animation.textures.push_back(files.Picture(Frame(def.prefix, name, frame)));
+  for (int frame = 1; frame <= def.frames; ++frame)
+    animation.textures.push_back(files.Picture(FramePicture(def.prefix, def.name, frame)));
   animation.fps = def.fps;
-  animation.loop = true;
+  animation.loop = def.loop;
   animation.loopCount = def.loops;
-  animation.snap = true;
+  animation.snap = def.snap;
   animation.restartOnEnd = true;
   return animation;
 }
-
-}  // namespace
 
 Common::Interface::UILocutionButton& AddLocutionButton(engine::Object& object, const LocutionButtonDef& def) {
   const Button parts = AddButton(object, {.sprite = "menu/button_speak",
@@ -97,10 +96,18 @@ Common::Interface::UITutorialItem& AddTutorialHint(engine::Object& object, const
 Common::Logic::SheepAnimationController& AddSheep(engine::Object& object, SceneFiles& files,
                                                   const SheepDef& def) {
   auto& widget = AddTexture(object, {.depth = def.depth});
-  AddAnimation(object, widget, files, def, 0, "happy", def.happyFrames);
-  AddAnimation(object, widget, files, def, 1, "sad", def.sadFrames);
+  AddFrameAnimation(
+      object, widget, files,
+      {.prefix = def.prefix, .name = "happy", .frames = def.happyFrames, .fps = def.fps, .loops = def.loops});
+  AddFrameAnimation(object, widget, files,
+                    {.prefix = def.prefix,
+                     .name = "sad",
+                     .frames = def.sadFrames,
+                     .id = 1,
+                     .fps = def.fps,
+                     .loops = def.loops});
   // The first happy frame shows while no animation plays.
-  widget.SetMainTexture(files.Picture(Frame(def.prefix, "happy", 1)));
+  widget.SetMainTexture(files.Picture(FramePicture(def.prefix, "happy", 1)));
   widget.MakePixelPerfect();
   return object.AddComponent<Common::Logic::SheepAnimationController>();
 }

@@ -17,6 +17,7 @@
 #include "framework/interface/ui_animated_text.h"
 #include "framework/interface/ui_counter.h"
 #include "framework/interface/ui_locution_button.h"
+#include "framework/interface/ui_texture_animation.h"
 #include "framework/interface/ui_tutorial_item.h"
 #include "framework/logic/activity.h"
 #include "framework/scene/activity_kit.h"
@@ -53,6 +54,23 @@ struct TutorialHintDef {
   Common::Interface::UITutorialItem::Trigger trigger = Common::Interface::UITutorialItem::Trigger::OnClick;
 };
 Common::Interface::UITutorialItem& AddTutorialHint(engine::Object& object, const TutorialHintDef& def);
+
+// A frame animation of `widget` over the activity's own pictures `<prefix><name>_NN.png`, NN from 01,
+// played `loops` passes (or once when `loop` is off) and ended on its first frame.
+struct FrameAnimationDef {
+  std::string_view prefix = "sheep/";
+  std::string_view name;
+  int frames = 1;
+  int id = 0;
+  int fps = 10;
+  bool loop = true;
+  int loops = 1;
+  bool snap = true;
+};
+Common::Interface::UITextureAnimation& AddFrameAnimation(engine::Object& object, engine::UITexture& widget,
+                                                         SceneFiles& files, const FrameAnimationDef& def);
+// The file of one frame: `<prefix><name>_NN.png`.
+std::string FramePicture(std::string_view prefix, std::string_view name, int frame);
 
 // The level's sheep as frame animations read from the activity's own pictures: animation 0 plays
 // `<prefix>happy_NN.png`, animation 1 `<prefix>sad_NN.png` (NN from 01), each `loops` passes.

@@ -17,6 +17,7 @@
 #include "framework/interface/ui_validate_button.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
+#include "framework/scene/activity_widgets.h"
 
 namespace a_2_1_1 {
 
@@ -128,23 +129,12 @@ void BuildNotebooksPanel(Kit::ActivityRoot<Activity_2_1_1>& root, engine::Object
 
 void BuildSheep(engine::Object& parent, Activity_2_1_1& activity, Kit::SceneFiles& files) {
   engine::Object& sheepObject = Kit::Node(parent, "Sheep", kSheepPosition);
-  Common::Interface::UITextureAnimation::TextureList frames;
-  engine::TexturePtr first;
-  for (int frame = 1; frame <= kSheepFrames; ++frame) {
-    const std::string number = (frame < 10 ? "0" : "") + std::to_string(frame);
-    engine::TexturePtr picture = files.Picture("sheep/happy_" + number + ".png");
-    if (first == nullptr) first = picture;
-    frames.push_back(picture);
-  }
-  auto& widget = Kit::AddTexture(sheepObject, {.texture = first, .depth = depth::kSheep});
-  auto& animation = sheepObject.AddComponent<Common::Interface::UITextureAnimation>();
-  animation.target = widget;
-  animation.textures = std::move(frames);
-  animation.fps = kSheepFps;
-  animation.loop = true;
-  animation.loopCount = kSheepLoops;
-  animation.snap = true;
-  animation.restartOnEnd = true;
+  auto& widget = Kit::AddTexture(
+      sheepObject,
+      {.texture = files.Picture(Kit::FramePicture("sheep/", "happy", 1)), .depth = depth::kSheep});
+  auto& animation = Kit::AddFrameAnimation(
+      sheepObject, widget, files,
+      {.name = "happy", .frames = kSheepFrames, .fps = kSheepFps, .loops = kSheepLoops});
   activity.sheep = animation;
 }
 

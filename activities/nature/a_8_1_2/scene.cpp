@@ -18,6 +18,7 @@
 #include "framework/interface/ui_tutorial_item.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
+#include "framework/scene/activity_widgets.h"
 
 namespace a_8_1_2 {
 
@@ -118,22 +119,13 @@ void BuildPicture(engine::Object& parent, Activity_8_1_2& activity, Kit::SceneFi
 
 void BuildSheep(engine::Object& parent, Activity_8_1_2& activity, Kit::SceneFiles& files) {
   engine::Object& sheepObject = Kit::Node(parent, "FarmerSheep", kSheepPosition);
-  Common::Interface::UITextureAnimation::TextureList frames;
-  engine::TexturePtr first;
-  for (int frame = 1; frame <= kSheepFrames; ++frame) {
-    engine::TexturePtr picture = files.Picture("sheep/farmer_0" + std::to_string(frame) + ".png");
-    if (first == nullptr) first = picture;
-    frames.push_back(picture);
-  }
-  auto& widget = Kit::AddTexture(sheepObject, {.texture = first, .depth = depth::kSheep, .size = kSheepSize});
-  auto& animation = sheepObject.AddComponent<Common::Interface::UITextureAnimation>();
-  animation.target = widget;
-  animation.textures = std::move(frames);
-  animation.fps = kSheepFps;
-  animation.loop = true;
-  animation.loopCount = kSheepLoops;
-  animation.snap = false;
-  animation.restartOnEnd = true;
+  auto& widget =
+      Kit::AddTexture(sheepObject, {.texture = files.Picture(Kit::FramePicture("sheep/", "farmer", 1)),
+                                    .depth = depth::kSheep,
+                                    .size = kSheepSize});
+  auto& animation = Kit::AddFrameAnimation(
+      sheepObject, widget, files,
+      {.name = "farmer", .frames = kSheepFrames, .fps = kSheepFps, .loops = kSheepLoops, .snap = false});
   activity.farmerSheep = animation;
 }
 

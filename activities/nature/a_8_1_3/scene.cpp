@@ -17,6 +17,7 @@
 #include "framework/interface/ui_tutorial_item.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
+#include "framework/scene/activity_widgets.h"
 
 namespace a_8_1_3 {
 
@@ -121,20 +122,14 @@ void BuildSheep(engine::Object& parent, Activity_8_1_3& activity, Kit::SceneFile
       sheepObject,
       {.texture = files.Picture("sheep/right_01.png"), .depth = depth::kSheep, .size = kSheepSize});
   for (const SheepAnimation& def : kSheepAnimations) {
-    Common::Interface::UITextureAnimation::TextureList frames;
-    for (int frame = 1; frame <= def.count; ++frame) {
-      frames.push_back(
-          files.Picture("sheep/" + std::string(def.frames) + "_0" + std::to_string(frame) + ".png"));
-    }
-    auto& animation = sheepObject.AddComponent<Common::Interface::UITextureAnimation>();
-    animation.id = def.id;
-    animation.target = widget;
-    animation.textures = std::move(frames);
-    animation.fps = def.fps;
-    animation.loop = def.loops > 1;
-    animation.loopCount = def.loops;
-    animation.snap = false;
-    animation.restartOnEnd = true;
+    Kit::AddFrameAnimation(sheepObject, widget, files,
+                           {.name = def.frames,
+                            .frames = def.count,
+                            .id = def.id,
+                            .fps = def.fps,
+                            .loop = def.loops > 1,
+                            .loops = def.loops,
+                            .snap = false});
   }
   activity.sheepController = sheepObject.AddComponent<Common::Logic::SheepAnimationController>();
 }

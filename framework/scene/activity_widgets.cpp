@@ -123,4 +123,29 @@ Common::Interface::Sheeps& AddFlock(engine::Object& object, const FlockDef& def)
   return flock;
 }
 
+void AddWalkingAnimals(engine::Object& parent, SceneFiles& files, const WalkingAnimalsDef& def) {
+  engine::Object& line = Node(parent, "Animals");
+  std::vector<Common::Interface::AnimalController*> animals;
+  for (std::size_t i = 0; i < def.names.size(); ++i) {
+    const std::string name(def.names[i]);
+    engine::Object& object = Node(line, name, {def.startX - def.gap * static_cast<float>(i), def.y});
+    auto& widget = AddTexture(object, {.texture = files.Picture("animals/" + name + "_1.png"),
+                                       .depth = def.depth,
+                                       .size = {def.size, def.size}});
+    auto& walk = object.AddComponent<Common::Interface::UITextureAnimation>();
+    walk.target = widget;
+    for (int frame = 1; frame <= def.frames; ++frame)
+      walk.textures.push_back(files.Picture("animals/" + name + "_" + std::to_string(frame) + ".png"));
+    walk.fps = def.fps;
+    walk.snap = false;
+    object.AddComponent<Common::Logic::SheepAnimationController>().animations.emplace_back(walk);
+    auto& animal = object.AddComponent<Common::Interface::AnimalController>();
+    animal.velocity = def.speed;
+    animal.myTexture = widget;
+    animals.push_back(&animal);
+  }
+  // The last of the line, the one furthest behind, leads every turn.
+  for (std::size_t i = 0; i + 1 < animals.size(); ++i) animals[i]->lastAnimal = animals.back();
+}
+
 }  // namespace Common::Kit

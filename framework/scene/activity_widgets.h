@@ -6,12 +6,14 @@
 //   auto& speak = Kit::AddLocutionButton(Kit::Node(root.ui, "Locution", {-700, -300}));
 //   auto& counter = Kit::AddCounter(Kit::Node(root.ui, "Counter", {820, 330}), root.activity);
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/object.h"
+#include "framework/interface/animal_controller.h"
 #include "framework/interface/sheep_animation_controller.h"
 #include "framework/interface/sheeps.h"
 #include "framework/interface/ui_animated_text.h"
@@ -94,5 +96,21 @@ struct FlockDef {
   int depth = 30;
 };
 Common::Interface::Sheeps& AddFlock(engine::Object& object, const FlockDef& def);
+
+// A line of animals walking in at the bottom of the screen, one after another `gap` apart, each a
+// frame animation of `animals/<name>_N.png` (N from 1); the last of the line leads every turn at the
+// screen's sides. The line is the object "Animals" under `parent`, each animal named by its name.
+struct WalkingAnimalsDef {
+  std::span<const std::string_view> names;
+  float y = -455;
+  float startX = -1400;
+  float gap = 230;
+  float size = 130;
+  float speed = 150;
+  int frames = 4;
+  int fps = 8;
+  int depth = 30;
+};
+void AddWalkingAnimals(engine::Object& parent, SceneFiles& files, const WalkingAnimalsDef& def);
 
 }  // namespace Common::Kit

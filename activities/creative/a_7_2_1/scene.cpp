@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "activities/creative/a_7_2_1/interface/animal_controller.h"
 #include "activities/creative/a_7_2_1/interface/ui_name_gallery_save_button.h"
 #include "activities/creative/a_7_2_1/interface/ui_name_print_button.h"
 #include "activities/creative/a_7_2_1/logic/activity_7_2_1.h"
@@ -22,14 +21,13 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_texture.h"
 #include "engine/ui/ui_widget.h"
-#include "framework/interface/sheep_animation_controller.h"
 #include "framework/interface/text_case_switcher.h"
 #include "framework/interface/ui_case_switch_button.h"
-#include "framework/interface/ui_texture_animation.h"
 #include "framework/interface/ui_tutorial_item.h"
 #include "framework/interface/ui_validate_button.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
+#include "framework/scene/activity_widgets.h"
 #include "framework/scene/gallery_corner.h"
 
 namespace a_7_2_1 {
@@ -62,13 +60,7 @@ constexpr float kRowWidth = 1360;
 
 // The walking line along the foot of the screen, starting off its left side.
 constexpr float kAnimalY = -455;
-constexpr float kAnimalSize = 130;
-constexpr float kAnimalStartX = -1400;
-constexpr float kAnimalGap = 230;
-constexpr float kAnimalSpeed = 150;
-constexpr int kWalkFps = 8;
 constexpr std::array<std::string_view, 4> kAnimals = {"dog", "duck", "pig", "cat"};
-constexpr int kWalkFrames = 4;
 
 namespace depth {
 constexpr int kBackground = 1;
@@ -258,38 +250,6 @@ void BuildNameScreen(engine::Object& ui, Activity_7_2_1& activity, Kit::SceneFil
   activity.optionsPool = options;
 }
 
-void BuildAnimals(engine::Object& ui, Kit::SceneFiles& files) {
-  engine::Object& line = Kit::Node(ui, "Animals");
-  std::array<Interface::AnimalController*, kAnimals.size()> animals{};
-  for (std::size_t i = 0; i < kAnimals.size(); ++i) {
-    const std::string name(kAnimals[i]);
-    engine::Object& object =
-        Kit::Node(line, name, {kAnimalStartX - kAnimalGap * static_cast<float>(i), kAnimalY});
-    Common::Interface::UITextureAnimation::TextureList frames;
-    engine::TexturePtr first;
-    for (int frame = 1; frame <= kWalkFrames; ++frame) {
-      engine::TexturePtr picture = files.Picture("animals/" + name + "_" + std::to_string(frame) + ".png");
-      if (first == nullptr) first = picture;
-      frames.push_back(picture);
-    }
-    auto& widget = Kit::AddTexture(
-        object, {.texture = first, .depth = depth::kAnimal, .size = {kAnimalSize, kAnimalSize}});
-    auto& walk = object.AddComponent<Common::Interface::UITextureAnimation>();
-    walk.target = widget;
-    walk.textures = std::move(frames);
-    walk.fps = kWalkFps;
-    walk.snap = false;
-    auto& animation = object.AddComponent<Common::Logic::SheepAnimationController>();
-    animation.animations.emplace_back(walk);
-    auto& animal = object.AddComponent<Interface::AnimalController>();
-    animal.velocity = kAnimalSpeed;
-    animal.myTexture = widget;
-    animals[i] = &animal;
-  }
-  // The last of the line, the one furthest behind, leads every turn.
-  for (std::size_t i = 0; i + 1 < animals.size(); ++i) animals[i]->lastAnimal = animals.back();
-}
-
 }  // namespace
 
 void BuildScene(engine::World& world, engine::Scene& scene) {
@@ -310,7 +270,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   if (engine::Object* buttons = corner.saveButton.object().parent()) {
     if (auto* screen = activity.nameScreen.Get()) buttons->SetParent(screen, false);
   }
-  BuildAnimals(root.ui, root.files);
+  Kit::AddWalkingAnimals(root.ui, root.files, {.names = kAnimals, .y = kAnimalY, .depth = depth::kAnimal});
 }
 
 }  // namespace a_7_2_1

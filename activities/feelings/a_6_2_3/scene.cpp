@@ -11,13 +11,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_texture.h"
 #include "engine/ui/ui_widget.h"
-#include "framework/interface/animal_controller.h"
-#include "framework/interface/sheep_animation_controller.h"
 #include "framework/interface/ui_animated_text.h"
-#include "framework/interface/ui_texture_animation.h"
 #include "framework/interface/ui_tutorial_item.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
+#include "framework/scene/activity_widgets.h"
 
 namespace a_6_2_3 {
 
@@ -52,12 +50,6 @@ constexpr engine::Color kFaceTurned{1.00f, 0.98f, 0.90f, 1};
 
 // The walking line along the foot of the screen, starting off its left side.
 constexpr float kAnimalY = -420;
-constexpr float kAnimalSize = 130;
-constexpr float kAnimalStartX = -1400;
-constexpr float kAnimalGap = 230;
-constexpr float kAnimalSpeed = 150;
-constexpr int kWalkFps = 8;
-constexpr int kWalkFrames = 4;
 constexpr std::array<std::string_view, 4> kAnimals = {"hen", "rabbit", "cow", "goat"};
 
 struct CardParts {
@@ -118,38 +110,6 @@ void BuildCards(engine::Object& parent, Activity_6_2_3& activity, Kit::SceneFile
   activity.faceGrid = faces;
 }
 
-void BuildAnimals(engine::Object& ui, Kit::SceneFiles& files) {
-  engine::Object& line = Kit::Node(ui, "Animals");
-  std::array<Common::Interface::AnimalController*, kAnimals.size()> animals{};
-  for (std::size_t i = 0; i < kAnimals.size(); ++i) {
-    const std::string name(kAnimals[i]);
-    engine::Object& object =
-        Kit::Node(line, name, {kAnimalStartX - kAnimalGap * static_cast<float>(i), kAnimalY});
-    Common::Interface::UITextureAnimation::TextureList frames;
-    engine::TexturePtr first;
-    for (int frame = 1; frame <= kWalkFrames; ++frame) {
-      engine::TexturePtr picture = files.Picture("animals/" + name + "_" + std::to_string(frame) + ".png");
-      if (first == nullptr) first = picture;
-      frames.push_back(picture);
-    }
-    auto& widget = Kit::AddTexture(
-        object, {.texture = first, .depth = depth::kAnimal, .size = {kAnimalSize, kAnimalSize}});
-    auto& walk = object.AddComponent<Common::Interface::UITextureAnimation>();
-    walk.target = widget;
-    walk.textures = std::move(frames);
-    walk.fps = kWalkFps;
-    walk.snap = false;
-    auto& animation = object.AddComponent<Common::Logic::SheepAnimationController>();
-    animation.animations.emplace_back(walk);
-    auto& animal = object.AddComponent<Common::Interface::AnimalController>();
-    animal.velocity = kAnimalSpeed;
-    animal.myTexture = widget;
-    animals[i] = &animal;
-  }
-  // The last of the line, the one furthest behind, leads every turn.
-  for (std::size_t i = 0; i + 1 < animals.size(); ++i) animals[i]->lastAnimal = animals.back();
-}
-
 }  // namespace
 
 void BuildScene(engine::World& world, engine::Scene& scene) {
@@ -162,7 +122,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   activity.wrongClip = root.files.SharedClip("audios/wrong");
 
   BuildCards(root.ui, activity, root.files);
-  BuildAnimals(root.ui, root.files);
+  Kit::AddWalkingAnimals(root.ui, root.files, {.names = kAnimals, .y = kAnimalY, .depth = depth::kAnimal});
 
   engine::Object& text = Kit::Node(root.ui, "EndText", {0, 40});
   auto& label = Kit::AddLabel(

@@ -9,10 +9,9 @@ click and applause sounds. Both languages get the same files.
 
 from PIL import Image, ImageDraw
 
-from .. import audio, sheep, sounds
+from .. import activity_parts, sheep
 from .. import draw as D
-from ..activity import Activity, Clip, Picture, Sprite, node
-from ..common import CULTURES
+from ..activity import Activity, Picture, Sprite, node
 
 LEVEL = 2  # the activity's level: its sheep is Rundela
 SHEEP_SIZE = 160
@@ -76,9 +75,6 @@ def _form(name):
     return D.down(layer, w, h)
 
 
-def _effect(effect):
-    return lambda out_path: audio.make_sound(sounds.EFFECTS[effect](), out_path)
-
 
 def pictures():
     s = sheep.by_level(LEVEL)
@@ -86,16 +82,6 @@ def pictures():
                     fields={"sheep": s.name, "animation": "bounce", "frame": i})
             for i, f in enumerate(sheep.ANIMATIONS["bounce"], start=1)]
 
-
-def clips():
-    out = []
-    for culture in CULTURES:
-        for name, effect in EFFECTS.items():
-            song = sounds.EFFECTS[effect]()
-            out.append(Clip(name, culture, "sounds", audio.sound_key(song), _effect(effect),
-                            fields={"sound": name, "description": sounds.DESCRIPTIONS[effect],
-                                    "seconds": round(song.length_seconds(), 2)}))
-    return out
 
 
 def describe():
@@ -107,5 +93,5 @@ def describe():
         pictures=pictures(),
         sprites=[Sprite(name, _form, (name,), fields={"shape": what, "size": list(size)})
                  for name, (what, size) in FORMS.items()],
-        clips=clips(),
+        clips=activity_parts.effect_clips(EFFECTS),
     )

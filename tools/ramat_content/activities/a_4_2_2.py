@@ -5,10 +5,9 @@ square. Beside them, for the scene: the level sheep's still and sad pictures wit
 squash frames, and the right, wrong and applause sounds. Both languages get the same files.
 """
 
-from .. import audio, sheep, sounds
+from .. import activity_parts, sheep
 from .. import draw as D
-from ..activity import Activity, Clip, Picture, Resource
-from ..common import CULTURES
+from ..activity import Activity, Picture, Resource
 
 LEVEL = 2  # the activity's level: its sheep is Rundela
 
@@ -31,9 +30,6 @@ def _item(emoji):
     return D.fit(D.outline_sticker(D.emoji(emoji, PICTURE_SIZE - 16), 4), PICTURE_SIZE, PICTURE_SIZE)
 
 
-def _effect(effect):
-    return lambda out_path: audio.make_sound(sounds.EFFECTS[effect](), out_path)
-
 
 def pictures():
     out = [Picture(f"pictures/{n}.png", _item, (emoji,), fields={"item": name, "emoji": emoji})
@@ -48,21 +44,11 @@ def pictures():
     return out
 
 
-def clips():
-    out = []
-    for culture in CULTURES:
-        for name, effect in EFFECTS.items():
-            song = sounds.EFFECTS[effect]()
-            out.append(Clip(name, culture, "sounds", audio.sound_key(song), _effect(effect),
-                            fields={"sound": name, "description": sounds.DESCRIPTIONS[effect],
-                                    "seconds": round(song.length_seconds(), 2)}))
-    return out
-
 
 def describe():
     return Activity(
         folder="a_4_2_2",
         textures=[Resource.same(str(n), f"pictures/{n}.png") for n in range(1, len(ITEMS) + 1)],
         pictures=pictures(),
-        clips=clips(),
+        clips=activity_parts.effect_clips(EFFECTS),
     )

@@ -9,10 +9,9 @@ puzzles have no words.
 
 from PIL import Image, ImageDraw
 
-from .. import audio, sheep, sounds
+from .. import activity_parts, sheep
 from .. import draw as D
-from ..activity import Activity, Clip, Picture, Resource, Sprite, node
-from ..common import CULTURES
+from ..activity import Activity, Picture, Resource, Sprite, node
 
 LEVEL = 2  # the activity's level: its sheep is Rundela
 
@@ -103,9 +102,6 @@ def _line():
     return Image.new("RGBA", (8, 8), (255, 255, 255, 255))
 
 
-def _effect(effect):
-    return lambda out_path: audio.make_sound(sounds.EFFECTS[effect](), out_path)
-
 
 def pictures():
     out = [Picture(f"pictures/{n}.png", _scene, (name, sky, ground, horizon, tuple(items)),
@@ -119,16 +115,6 @@ def pictures():
     return out
 
 
-def clips():
-    out = []
-    for culture in CULTURES:
-        for name, effect in EFFECTS.items():
-            song = sounds.EFFECTS[effect]()
-            out.append(Clip(name, culture, "sounds", audio.sound_key(song), _effect(effect),
-                            fields={"sound": name, "description": sounds.DESCRIPTIONS[effect],
-                                    "seconds": round(song.length_seconds(), 2)}))
-    return out
-
 
 def describe():
     ids = range(1, len(PICTURES) + 1)
@@ -138,5 +124,5 @@ def describe():
         custom=[node("puzzles", *(node("puzzle", id=n) for n in ids))],
         pictures=pictures(),
         sprites=[Sprite("puzzle/line", _line, fields={"what": "a white square, stretched into cut lines"})],
-        clips=clips(),
+        clips=activity_parts.effect_clips(EFFECTS),
     )

@@ -16,9 +16,9 @@ import math
 
 from PIL import Image, ImageDraw, ImageFilter, ImageOps
 
-from .. import audio, common, sounds
+from .. import activity_parts
 from .. import draw as D
-from ..activity import Activity, Clip, Picture, Resource, Sprite, node, text_node
+from ..activity import Activity, Picture, Resource, Sprite, node, text_node
 
 # (name, red, green, blue): the palette in order.
 COLOURS = [
@@ -167,19 +167,6 @@ def sprites():
     ]
 
 
-def _make_effect(effect):
-    return lambda out_path: audio.make_sound(sounds.EFFECTS[effect](), out_path)
-
-
-def clips():
-    out = []
-    for culture in common.CULTURES:
-        for name, effect in SHARED_EFFECTS.items():
-            song = sounds.EFFECTS[effect]()
-            out.append(Clip(name, culture, "sounds", audio.sound_key(song), _make_effect(effect),
-                            fields={"sound": name, "description": sounds.DESCRIPTIONS[effect],
-                                    "seconds": round(song.length_seconds(), 2)}))
-    return out
 
 
 def patterns():
@@ -196,5 +183,5 @@ def describe():
         custom=[patterns()],
         pictures=pictures(),
         sprites=sprites(),
-        clips=clips(),
+        clips=activity_parts.effect_clips(SHARED_EFFECTS),
     )

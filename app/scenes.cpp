@@ -24,6 +24,7 @@
 #include "activities/nature/a_8_1_2/scene.h"
 #include "activities/nature/a_8_1_3/scene.h"
 #include "activities/nature/a_8_3_3/scene.h"
+#include "activities/puzzles/a_4_1_2/scene.h"
 #include "activities/puzzles/a_4_2_1/scene.h"
 #include "activities/puzzles/a_4_2_2/scene.h"
 #include "activities/puzzles/a_4_2_3/scene.h"
@@ -52,6 +53,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_3_1_2::kActivity, a_3_1_2::BuildScene},
       {a_3_1_3::kActivity, a_3_1_3::BuildScene},
       {a_4_2_1::kActivity, a_4_2_1::BuildScene},
+      {a_4_1_2::kActivity, a_4_1_2::BuildScene},
       {a_4_2_2::kActivity, a_4_2_2::BuildScene},
       {a_4_2_3::kActivity, a_4_2_3::BuildScene},
       {a_5_2_1::kActivity, a_5_2_1::BuildScene},

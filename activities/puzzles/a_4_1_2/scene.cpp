@@ -79,7 +79,7 @@ void BuildButterfly(engine::Object& parent, Activity_4_1_2& activity, Kit::Scene
   activity.rightWing = right;
   activity.butterfly = butterfly;
   activity.tutorialItem = Kit::AddTutorialHint(Kit::Node(butterflyObject, "Hint", kHintOffset),
-                                               {.target = &right.object(), .angle = 90});
+                                               {.target = &right.object(), .angle = -90});
   butterflyObject.SetActive(false);
 }
 

@@ -47,8 +47,8 @@ struct AnimatedTextDef {
 };
 Common::Interface::UIAnimatedText& AddAnimatedText(engine::Object& object, const AnimatedTextDef& def = {});
 
-// A bouncing arrow beside `target`, inactive until shown. It points right unless `angle` turns it (90:
-// up, -90: down); it bobs along the axis it points in.
+// A bouncing arrow beside `target`, inactive until shown. It points left unless `angle` turns it (90:
+// down, -90: up, 180: right); it bobs along the axis it points in.
 struct TutorialHintDef {
   engine::Object* target = nullptr;
   float angle = 0;

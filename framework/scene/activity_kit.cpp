@@ -138,6 +138,9 @@ SceneFiles::SceneFiles(Common::DataModel::ActivityId activity, ScenePictures& ke
 }
 
 engine::TexturePtr SceneFiles::Picture(std::string_view path) {
+  // Frames and pictures shared by several widgets are asked for again and again; a miss is not kept,
+  // so each ask for it is logged.
+  if (auto found = read_.find(std::string(path)); found != read_.end()) return found->second;
   const std::string file =
       Common::Logic::Activity::GetTexturesPath(activity_.category, activity_.level, activity_.id) + "/" +
       language_ + "/" + std::string(path);
@@ -149,6 +152,7 @@ engine::TexturePtr SceneFiles::Picture(std::string_view path) {
   }
   auto texture = engine::Texture::Create(std::move(*image), std::string(path));
   keep_.pictures.push_back(texture);
+  read_.emplace(std::string(path), texture);
   return texture;
 }
 

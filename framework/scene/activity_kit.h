@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -173,7 +174,7 @@ class SceneFiles {
  public:
   SceneFiles(Common::DataModel::ActivityId activity, ScenePictures& keep);
 
-  // "<activity>/textures/<language>/<path>".
+  // "<activity>/textures/<language>/<path>", read and decoded once however often the scene asks.
   engine::TexturePtr Picture(std::string_view path);
   // "<activity>/audios/<language>/<name>.mp3".
   std::shared_ptr<engine::AudioClip> Clip(std::string_view name);
@@ -187,6 +188,7 @@ class SceneFiles {
   Common::DataModel::ActivityId activity_;
   ScenePictures& keep_;
   std::string language_;
+  std::unordered_map<std::string, engine::TexturePtr> read_;
 };
 
 }  // namespace Common::Kit

@@ -58,7 +58,7 @@ struct TutorialHintDef {
 Common::Interface::UITutorialItem& AddTutorialHint(engine::Object& object, const TutorialHintDef& def);
 
 // A frame animation of `widget` over the activity's own pictures `<prefix><name>_NN.png`, NN from 01,
-// played `loops` passes (or once when `loop` is off) and ended on its first frame.
+// played `loops` passes (-1: endless; once when `loop` is off) and ended on its first frame.
 struct FrameAnimationDef {
   std::string_view prefix = "sheep/";
   std::string_view name;

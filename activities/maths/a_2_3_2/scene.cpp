@@ -1,7 +1,6 @@
 #include "activities/maths/a_2_3_2/scene.h"
 
 #include <string>
-#include <vector>
 
 #include "activities/maths/a_2_3_2/logic/activity_2_3_2.h"
 #include "activities/maths/a_2_3_2/logic/arrow.h"
@@ -11,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_texture.h"
-#include "framework/interface/ui_texture_animation.h"
 #include "framework/interface/ui_validate_button.h"
 #include "framework/scene/activity_kit.h"
 #include "framework/scene/activity_root.h"
@@ -57,17 +55,6 @@ constexpr engine::Vec2 kArrowSize{140, 140};
 constexpr engine::Vec2 kCheckPosition{860, -350};
 constexpr engine::Vec2 kCounterPosition{820, 310};
 
-std::string Frame(std::string_view animation, int frame) {
-  return "sheep/" + std::string(animation) + "_" + (frame < 10 ? "0" : "") + std::to_string(frame) + ".png";
-}
-
-Common::Interface::UITextureAnimation::TextureList Frames(Kit::SceneFiles& files, std::string_view animation,
-                                                          int count) {
-  Common::Interface::UITextureAnimation::TextureList out;
-  for (int frame = 1; frame <= count; ++frame) out.push_back(files.Picture(Frame(animation, frame)));
-  return out;
-}
-
 engine::UILabel& AddNumberBox(engine::Object& parent, std::string name, engine::Vec2 position,
                               std::string_view text = {}) {
   engine::Object& box = Kit::Node(parent, std::move(name), position);
@@ -96,30 +83,28 @@ Logic::SheepGroup& BuildFlock(Kit::ActivityRoot<Activity_2_3_2>& root, std::stri
   engine::Object& movement = Kit::Node(flockObject, "Movement", {-Logic::SheepGroup::kWalkDistance, 0});
   group.sheepMovement = movement;
   group.point = Kit::Node(movement, "Front", {kFrontX + kSheepSize.x / 2, 0});
-  const auto walk = Frames(files, "walk", kWalkFrames);
-  const auto cheer = Frames(files, "cheer", kCheerFrames);
   for (int id = 0; id < kFlockSize; ++id) {
     engine::Object& sheepObject = Kit::Node(movement, "Sheep - " + std::to_string(id + 1),
                                             {kFrontX - kSheepSpacing * static_cast<float>(id), 0});
     engine::Object& picture = Kit::Node(sheepObject, "Picture");
-    auto& widget = Kit::AddTexture(picture, {.texture = files.Picture(Frame("walk", 1)),
+    auto& widget = Kit::AddTexture(picture, {.texture = files.Picture(Kit::FramePicture("sheep/", "walk", 1)),
                                              .depth = depth::kSheep + kFlockSize - id,
                                              .size = kSheepSize});
     widget.SetEnabled(false);
-    auto& cheering = sheepObject.AddComponent<Common::Interface::UITextureAnimation>();
-    cheering.id = Logic::Sheep::kCheer;
-    cheering.target = widget;
-    cheering.textures = cheer;
-    cheering.fps = kCheerFps;
-    cheering.loop = false;
-    cheering.snap = false;
-    auto& walking = sheepObject.AddComponent<Common::Interface::UITextureAnimation>();
-    walking.id = Logic::Sheep::kWalk;
-    walking.target = widget;
-    walking.textures = walk;
-    walking.fps = kWalkFps;
-    walking.loop = true;
-    walking.snap = false;
+    Kit::AddFrameAnimation(sheepObject, widget, files,
+                           {.name = "cheer",
+                            .frames = kCheerFrames,
+                            .id = Logic::Sheep::kCheer,
+                            .fps = kCheerFps,
+                            .loop = false,
+                            .snap = false});
+    Kit::AddFrameAnimation(sheepObject, widget, files,
+                           {.name = "walk",
+                            .frames = kWalkFrames,
+                            .id = Logic::Sheep::kWalk,
+                            .fps = kWalkFps,
+                            .loops = -1,
+                            .snap = false});
     auto& sheep = sheepObject.AddComponent<Logic::Sheep>();
     sheep.id = id;
     group.sheepList.emplace_back(sheep);

@@ -56,17 +56,29 @@ constexpr engine::Color kSlotWrong{0.96f, 0.55f, 0.52f, 1};
 constexpr engine::Color kCircleDefault{0.93f, 0.91f, 0.86f, 1};
 constexpr engine::Color kCircleActive{0.30f, 0.78f, 0.38f, 1};
 
-struct SheepAnimation {
-  int id;
-  std::string_view frames;  // "sheep/<frames>_NN.png"
-  int count;
-  int fps;
-  int loops;  // passes; 1 plays once
-};
-constexpr SheepAnimation kSheepAnimations[] = {
-    {Activity_8_1_3::kRightAnimation, "right", 6, 10, 2},
-    {Activity_8_1_3::kWrongAnimation, "wrong", 4, 8, 2},
-    {Activity_8_1_3::kCloseEyesAnimation, "blink", 4, 8, 1},
+// The sheep's frames, "sheep/<name>_NN.png"; one pass plays once.
+constexpr Kit::FrameAnimationDef kSheepAnimations[] = {
+    {.name = "right",
+     .frames = 6,
+     .id = Activity_8_1_3::kRightAnimation,
+     .fps = 10,
+     .loop = true,
+     .loops = 2,
+     .snap = false},
+    {.name = "wrong",
+     .frames = 4,
+     .id = Activity_8_1_3::kWrongAnimation,
+     .fps = 8,
+     .loop = true,
+     .loops = 2,
+     .snap = false},
+    {.name = "blink",
+     .frames = 4,
+     .id = Activity_8_1_3::kCloseEyesAnimation,
+     .fps = 8,
+     .loop = false,
+     .loops = 1,
+     .snap = false},
 };
 
 void BuildSlots(engine::Object& parent, Activity_8_1_3& activity) {
@@ -121,16 +133,8 @@ void BuildSheep(engine::Object& parent, Activity_8_1_3& activity, Kit::SceneFile
   auto& widget = Kit::AddTexture(
       sheepObject,
       {.texture = files.Picture("sheep/right_01.png"), .depth = depth::kSheep, .size = kSheepSize});
-  for (const SheepAnimation& def : kSheepAnimations) {
-    Kit::AddFrameAnimation(sheepObject, widget, files,
-                           {.name = def.frames,
-                            .frames = def.count,
-                            .id = def.id,
-                            .fps = def.fps,
-                            .loop = def.loops > 1,
-                            .loops = def.loops,
-                            .snap = false});
-  }
+  for (const Kit::FrameAnimationDef& def : kSheepAnimations)
+    Kit::AddFrameAnimation(sheepObject, widget, files, def);
   activity.sheepController = sheepObject.AddComponent<Common::Logic::SheepAnimationController>();
 }
 

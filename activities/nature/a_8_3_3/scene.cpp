@@ -53,16 +53,22 @@ constexpr engine::Vec2 kCheckPosition{220, -300};
 constexpr engine::Vec2 kSheepPosition{-470, -330};
 constexpr engine::Vec2 kSheepSize{260, 260};
 
-struct SheepAnimation {
-  int id;
-  std::string_view frames;  // "sheep/<frames>_NN.png"
-  int count;
-  int fps;
-  int loops;
-};
-constexpr SheepAnimation kSheepAnimations[] = {
-    {Activity_8_3_3::kTapAnimation, "tap", 4, 12, 1},
-    {Activity_8_3_3::kRightAnimation, "right", 6, 10, 2},
+// The sheep's frames, "sheep/<name>_NN.png"; one pass plays once.
+constexpr Kit::FrameAnimationDef kSheepAnimations[] = {
+    {.name = "tap",
+     .frames = 4,
+     .id = Activity_8_3_3::kTapAnimation,
+     .fps = 12,
+     .loop = false,
+     .loops = 1,
+     .snap = false},
+    {.name = "right",
+     .frames = 6,
+     .id = Activity_8_3_3::kRightAnimation,
+     .fps = 10,
+     .loop = true,
+     .loops = 2,
+     .snap = false},
 };
 
 void AddFrame(engine::Object& parent, engine::Vec2 position, engine::Vec2 size) {
@@ -126,16 +132,8 @@ void BuildSheep(engine::Object& parent, Activity_8_3_3& activity, Kit::SceneFile
   auto& widget = Kit::AddTexture(
       sheepObject,
       {.texture = files.Picture("sheep/right_01.png"), .depth = depth::kSheep, .size = kSheepSize});
-  for (const SheepAnimation& def : kSheepAnimations) {
-    Kit::AddFrameAnimation(sheepObject, widget, files,
-                           {.name = def.frames,
-                            .frames = def.count,
-                            .id = def.id,
-                            .fps = def.fps,
-                            .loop = def.loops > 1,
-                            .loops = def.loops,
-                            .snap = false});
-  }
+  for (const Kit::FrameAnimationDef& def : kSheepAnimations)
+    Kit::AddFrameAnimation(sheepObject, widget, files, def);
   activity.sheepController = sheepObject.AddComponent<Common::Logic::SheepAnimationController>();
 }
 

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/scenes.h"
+#include "engine/audio/audio.h"
 #include "engine/display/display.h"
 #include "engine/display/null_display.h"
 #include "engine/files/files.h"
@@ -101,6 +102,8 @@ std::optional<Opening> Open(const ActivityId& activity) {
   {
     // The game's own log lines stay off the table (the test world captures them).
     engine::testing::World world(kFrameSeconds);
+    // Like the game's own headless runs, the sound is mixed but not kept, or it would count as memory.
+    world->Service<engine::Audio>().UseNullDevice(false);
     app::RegisterScenes(world.world());
     world->LoadSceneNow(ActivityController::kShellSceneIndex);
     const auto runUntil = [&](auto done) {
@@ -222,6 +225,8 @@ int InTurn(const std::vector<std::string>& folders) {
   int failures = 0;
   {
     engine::testing::World world(kFrameSeconds);
+    // Like the game's own headless runs, the sound is mixed but not kept, or it would count as memory.
+    world->Service<engine::Audio>().UseNullDevice(false);
     app::RegisterScenes(world.world());
     world->LoadSceneNow(ActivityController::kShellSceneIndex);
     const auto runUntil = [&](auto done) {

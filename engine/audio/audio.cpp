@@ -23,7 +23,8 @@ bool Audio::UseSdlDevice() {
   nullDevice_ = nullptr;
   auto sdl = SdlAudioDevice::Open(mixer_);
   if (sdl == nullptr) {
-    UseNullDevice();
+    // The game goes on in silence, maybe for hours: the sound is mixed but not kept.
+    UseNullDevice(false);
     return false;
   }
   device_ = std::move(sdl);

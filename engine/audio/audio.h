@@ -28,8 +28,9 @@ class Audio {
   Mixer& mixer() { return mixer_; }
   const Mixer& mixer() const { return mixer_; }
 
-  // Sound through the platform's default output from the next frame on. False, with an error in
-  // the log and the null device kept, when no output opens. The null device's record ends here.
+  // Sound through the platform's default output from the next frame on. False, with a warning in
+  // the log and a null device that keeps only the events, when no output opens. The null device's
+  // record ends here.
   bool UseSdlDevice();
   // A fresh null device, for the start of a run: its clock starts at 0, so once sound has been
   // mixed its times no longer match the events' (use nullDevice()->Clear() to start a record).

@@ -674,7 +674,7 @@ TEST(AudioDevices, ThePlatformOutputTakesOverFromTheNullDevice) {
   EXPECT_FALSE(s.isPlaying());
 }
 
-TEST(AudioDevices, WithoutAPlatformOutputTheNullDeviceGoesOnRecording) {
+TEST(AudioDevices, WithoutAPlatformOutputTheGamePlaysOnWithoutKeepingTheSound) {
   AudioDriver driver("no-such-driver");
   AudioWorld w;
   auto& s = w.Source("s", Constant(0.5f, 0.5, "c"));
@@ -689,7 +689,9 @@ TEST(AudioDevices, WithoutAPlatformOutputTheNullDeviceGoesOnRecording) {
   ASSERT_NE(w.audio.nullDevice(), nullptr);
   w.world.RunFor(0.25f);
   EXPECT_TRUE(s.isPlaying());
-  EXPECT_NEAR(w.heard().Rms(0.0, 0.25), 0.5f, 1e-6);
+  // Hours of play on this device must not grow by the mixed sound.
+  EXPECT_GT(w.heard().Frames(), 0);
+  EXPECT_TRUE(w.heard().Output().empty());
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ engine::Prefab DraggablePrefab() {
             Kit::AddSprite(Kit::Node(root, "Back"),
                            {.sprite = "Palette/tile", .depth = depth::kTile, .size = {kTileSize, kTileSize}});
             engine::Object& picture = Kit::Node(root, "Picture");
-            auto& texture = Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kTilePicture, kTilePicture}});
+            auto& texture =
+                Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kTilePicture, kTilePicture}});
             auto& fit = picture.AddComponent<StretchTexture>();
             fit.width = kTilePicture;
             fit.height = kTilePicture;
@@ -99,9 +100,11 @@ engine::Prefab TilePrefab() {
                                                                 static_cast<int>(kTileSize));
             Kit::AddBoxCollider(root, {.size = {kTileSize, kTileSize}});
             engine::Object& look = Kit::Node(root, "Look");
-            Kit::AddSprite(look, {.sprite = "Palette/tile", .depth = depth::kTile, .size = {kTileSize, kTileSize}});
+            Kit::AddSprite(look,
+                           {.sprite = "Palette/tile", .depth = depth::kTile, .size = {kTileSize, kTileSize}});
             engine::Object& picture = Kit::Node(look, "Picture");
-            auto& texture = Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kTilePicture, kTilePicture}});
+            auto& texture =
+                Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kTilePicture, kTilePicture}});
             auto& fit = picture.AddComponent<StretchTexture>();
             fit.width = kTilePicture;
             fit.height = kTilePicture;
@@ -118,7 +121,8 @@ engine::Prefab SlotPrefab() {
             root.layer = Kit::kActivityLayer;
             Kit::AddAudioSource(root);
             engine::Object& picture = Kit::Node(root, "Picture");
-            auto& texture = Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kSlotPicture, kSlotPicture}});
+            auto& texture =
+                Kit::AddTexture(picture, {.depth = depth::kPicture, .size = {kSlotPicture, kSlotPicture}});
             auto& fit = picture.AddComponent<StretchTexture>();
             fit.width = kSlotPicture;
             fit.height = kSlotPicture;
@@ -174,7 +178,8 @@ Logic::MusicItemsPooleable& BuildPalette(Kit::ActivityRoot<Activity_3_2_2>& root
     engine::Object& arrow =
         Kit::Node(palette, sign < 0 ? "ButtonPrev" : "ButtonNext", {static_cast<float>(sign) * kArrowX, 0});
     const Kit::Button parts = Kit::AddButton(
-        arrow, {.sprite = sign < 0 ? "Palette/prev" : "Palette/next", .depth = depth::kButton, .clip = click});
+        arrow,
+        {.sprite = sign < 0 ? "Palette/prev" : "Palette/next", .depth = depth::kButton, .clip = click});
     auto& button = arrow.AddComponent<Logic::SliderButton>();
     button.root = parts.sprite;
     (sign < 0 ? pool.prevButton : pool.nextButton) = button;
@@ -183,9 +188,9 @@ Logic::MusicItemsPooleable& BuildPalette(Kit::ActivityRoot<Activity_3_2_2>& root
   dragged.AddComponent<engine::UIPanel>().SetDepth(kDragPanel);
   pool.draggablesContainer = dragged;
   // Under the first tile, pointing up at it.
-  pool.tutorialItemPress = Hint(root.ui, "HintPress",
-                                {-kPaletteRegion.x / 2 + kTileCell / 2, kPaletteY - 170}, -90,
-                                UITutorialItem::Icon::Arrow);
+  pool.tutorialItemPress =
+      Hint(root.ui, "HintPress", {-kPaletteRegion.x / 2 + kTileCell / 2, kPaletteY - 170}, -90,
+           UITutorialItem::Icon::Arrow);
   return pool;
 }
 
@@ -207,7 +212,8 @@ void BuildBars(Kit::ActivityRoot<Activity_3_2_2>& root, Logic::AudioSourcesContr
     engine::Object& slots = Kit::Node(object, "Slots", {left + kSlotCell / 2, 0});
     auto& grid = Kit::AddGrid(slots, {.cellWidth = kSlotCell, .cellHeight = kSlotCell});
     engine::Object& cursorRoot = Kit::Node(object, "CursorRoot", {left, 0});
-    auto& cursor = Kit::AddSprite(Kit::Node(cursorRoot, "Cursor"), {.sprite = "Score/cursor", .depth = depth::kCursor});
+    auto& cursor =
+        Kit::AddSprite(Kit::Node(cursorRoot, "Cursor"), {.sprite = "Score/cursor", .depth = depth::kCursor});
     auto& bar = object.AddComponent<Logic::Bar>();
     bar.id = b;
     bar.itemTemplate = SlotPrefab();
@@ -235,16 +241,16 @@ void BuildButtons(Kit::ActivityRoot<Activity_3_2_2>& root) {
   Activity_3_2_2& activity = root.activity;
   const auto click = root.files.SharedClip("audios/click");
   engine::Object& clear = Kit::Node(root.ui, "ButtonClear", kClearAt);
-  const Kit::Button clearParts =
-      Kit::AddButton(clear, {.sprite = "Score/clear", .depth = depth::kButton, .enabled = false, .clip = click});
+  const Kit::Button clearParts = Kit::AddButton(
+      clear, {.sprite = "Score/clear", .depth = depth::kButton, .enabled = false, .clip = click});
   auto& clearButton = clear.AddComponent<Interface::UIClearButton>();
   clearButton.root = clearParts.sprite;
   clearButton.activity = activity;
   activity.clearButton = clearButton;
 
   engine::Object& play = Kit::Node(root.ui, "ButtonPlay", kPlayAt);
-  const Kit::Button playParts =
-      Kit::AddButton(play, {.sprite = "Score/play", .depth = depth::kButton, .enabled = false, .clip = click});
+  const Kit::Button playParts = Kit::AddButton(
+      play, {.sprite = "Score/play", .depth = depth::kButton, .enabled = false, .clip = click});
   auto& playButton = play.AddComponent<Interface::UIPlayButton>();
   playButton.root = playParts.sprite;
   playButton.activity = activity;
@@ -273,7 +279,8 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   BuildBars(root, tracks);
   BuildButtons(root);
   // The first press on a tile hides the press hint and shows where to drop.
-  if (auto* press = root.activity.sliderPool->TutorialItemPress()) press->SetNext(root.activity.tutorialItemDrop.Get());
+  if (auto* press = root.activity.sliderPool->TutorialItemPress())
+    press->SetNext(root.activity.tutorialItemDrop.Get());
 }
 
 }  // namespace a_3_2_2

@@ -113,7 +113,8 @@ void Bar::ToggleCursor(bool visible, float duration, float delay) {
     look->object().transform().SetLocalPosition(position);
   }
   engine::Tween::KillAll(*look);
-  UIExtensions::Animate(*look, duration, {.prop = engine::Prop::Alpha, .value = visible ? 1.f : 0.f, .delay = delay});
+  UIExtensions::Animate(*look, duration,
+                        {.prop = engine::Prop::Alpha, .value = visible ? 1.f : 0.f, .delay = delay});
 }
 
 float Bar::CellWidth() const {

@@ -18,7 +18,8 @@ void MusicItem::VisitReferences(engine::ReferenceVisitor& visitor) {
 }
 
 void MusicItem::Init(int instrumentId, engine::TexturePtr texture, std::shared_ptr<engine::AudioClip> clip,
-                     AudioSourcesController* controller, InstrumentType instrumentType, Activity_3_2_2& owner) {
+                     AudioSourcesController* controller, InstrumentType instrumentType,
+                     Activity_3_2_2& owner) {
   id = instrumentId;
   instrument = instrumentType;
   audioClip = std::move(clip);
@@ -30,7 +31,8 @@ void MusicItem::Init(int instrumentId, engine::TexturePtr texture, std::shared_p
   if (auto* picture = uiTexture.Get()) {
     picture->SetAlpha(0);
     picture->SetMainTexture(std::move(texture));
-    UIExtensions::Animate(*picture, kFadeTime, {.prop = engine::Prop::Alpha, .value = 1.f, .delay = kFadeDelay});
+    UIExtensions::Animate(*picture, kFadeTime,
+                          {.prop = engine::Prop::Alpha, .value = 1.f, .delay = kFadeDelay});
   }
   if (auto* fit = stretch.Get()) fit->DoStretch();
   // Never played: the slot's window is heard from the running tracks.

@@ -30,7 +30,8 @@ class MusicItemCreator : public engine::Cloneable<MusicItemCreator, Common::Inte
   engine::Handle<engine::UITexture> uiTexture;
   engine::Handle<StretchTexture> stretch;
 
-  void Init(int instrumentId, engine::TexturePtr picture, std::vector<std::shared_ptr<engine::AudioClip>> clips);
+  void Init(int instrumentId, engine::TexturePtr picture,
+            std::vector<std::shared_ptr<engine::AudioClip>> clips);
   engine::Transform* Create() override;
 
   int Id() const { return id; }

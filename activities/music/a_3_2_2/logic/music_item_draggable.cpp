@@ -24,7 +24,8 @@ void MusicItemDraggable::OnEnable() {
   UIDraggable::OnEnable();
 }
 
-void MusicItemDraggable::Init(engine::TexturePtr picture, std::vector<std::shared_ptr<engine::AudioClip>> clips) {
+void MusicItemDraggable::Init(engine::TexturePtr picture,
+                              std::vector<std::shared_ptr<engine::AudioClip>> clips) {
   texture = std::move(picture);
   audioClips = std::move(clips);
   if (auto* look = uiTexture.Get()) look->SetMainTexture(texture);

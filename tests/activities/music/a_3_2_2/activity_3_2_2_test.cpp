@@ -41,7 +41,9 @@ class A_3_2_2Composer : public activity_test::ActivityTest {
     return *world->Find("Activity_3_2_2/UI/Palette/View/Tiles/0" + std::to_string(instrument) + " - Creator")
                 ->GetComponent<MusicItemCreator>();
   }
-  engine::AudioSource& track(int i) { return *activity().aSourceController->aSourceList[static_cast<std::size_t>(i)]; }
+  engine::AudioSource& track(int i) {
+    return *activity().aSourceController->aSourceList[static_cast<std::size_t>(i)];
+  }
   a_3_2_2::Logic::ScoreTarget& target() {
     return *world->Find("Activity_3_2_2/UI/Score/DropArea")->GetComponent<a_3_2_2::Logic::ScoreTarget>();
   }
@@ -79,7 +81,9 @@ TEST_F(A_3_2_2Composer, DropsFillTheFirstBarThenTheSecondWithTheirWindowsClips) 
   EXPECT_EQ(items1[0]->Index(), 0);
   EXPECT_EQ(items1[0]->object().name(), "01 - Item");
   // The copies went home: every tile can hand out another.
-  EXPECT_TRUE(world->Find("Activity_3_2_2/UI/Draggables")->GetComponentsInChildren<MusicItemDraggable>(false).empty());
+  EXPECT_TRUE(world->Find("Activity_3_2_2/UI/Draggables")
+                  ->GetComponentsInChildren<MusicItemDraggable>(false)
+                  .empty());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -144,8 +148,9 @@ TEST_F(A_3_2_2Composer, AWindowEndsAtItsEndOrWhenTheTracksWrap) {
     float before, now, normalized;
     bool ended;
   };
-  for (const Case c : {Case{2.0f, 2.5f, 0.25f, false}, Case{3.5f, 3.99f, 0.995f, false},
-                       Case{3.9f, 4.0f, 1.f, true}, Case{3.9f, 0.05f, 0.f, true}, Case{1.0f, 1.5f, 0.f, false}}) {
+  for (const Case c :
+       {Case{2.0f, 2.5f, 0.25f, false}, Case{3.5f, 3.99f, 0.995f, false}, Case{3.9f, 4.0f, 1.f, true},
+        Case{3.9f, 0.05f, 0.f, true}, Case{1.0f, 1.5f, 0.f, false}}) {
     track(0).SetTime(c.before);
     second.Refresh();
     track(0).SetTime(c.now);

@@ -53,6 +53,8 @@ TEST_P(A_3_2_2Shipped, EveryClipIsThereAndTheTracksAreOfOneLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, A_3_2_2Shipped, ::testing::Values("es", "ca"),
-                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param);
+                         });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "activities/music/a_3_2_2/scene.h"
 #include "activities/nature/a_8_1_2/scene.h"
 #include "activities/nature/a_8_1_3/scene.h"
+#include "activities/nature/a_8_2_1/scene.h"
 #include "activities/nature/a_8_2_2/scene.h"
 #include "activities/nature/a_8_2_3/scene.h"
 #include "activities/nature/a_8_3_3/scene.h"
@@ -72,6 +73,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_7_2_1::kActivity, a_7_2_1::BuildScene},
       {a_8_1_2::kActivity, a_8_1_2::BuildScene},
       {a_8_1_3::kActivity, a_8_1_3::BuildScene},
+      {a_8_2_1::kActivity, a_8_2_1::BuildScene},
       {a_8_2_2::kActivity, a_8_2_2::BuildScene},
       {a_8_2_3::kActivity, a_8_2_3::BuildScene},
       {a_8_3_3::kActivity, a_8_3_3::BuildScene},

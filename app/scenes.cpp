@@ -25,6 +25,7 @@
 #include "activities/music/a_3_1_3/scene.h"
 #include "activities/music/a_3_2_1/scene.h"
 #include "activities/music/a_3_2_2/scene.h"
+#include "activities/music/a_3_2_3/scene.h"
 #include "activities/nature/a_8_1_2/scene.h"
 #include "activities/nature/a_8_1_3/scene.h"
 #include "activities/nature/a_8_2_1/scene.h"
@@ -62,6 +63,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_3_1_3::kActivity, a_3_1_3::BuildScene},
       {a_3_2_1::kActivity, a_3_2_1::BuildScene},
       {a_3_2_2::kActivity, a_3_2_2::BuildScene},
+      {a_3_2_3::kActivity, a_3_2_3::BuildScene},
       {a_4_2_1::kActivity, a_4_2_1::BuildScene},
       {a_4_1_2::kActivity, a_4_1_2::BuildScene},
       {a_4_2_2::kActivity, a_4_2_2::BuildScene},

@@ -237,4 +237,21 @@ TEST_F(A_3_2_2Composer, AMissingWindowClipIsLoggedAndLeavesItsSlotWithoutAClip) 
   EXPECT_FLOAT_EQ(track(1).volume(), 1.f);
 }
 
+TEST_F(A_3_2_2Composer, TheTilesArrowsAndButtonsAreWholeAndTappableOnEveryScreenShape) {
+  UseShippedActivity();
+  Start();
+  Drop(1);
+  world.RunFor(0.6f);
+  for (const ScreenShape shape : kScreenShapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    SetScreen(shape);
+    world.Step();
+    for (const engine::Object* object :
+         {&tile(1).object(), &tile(4).object(), &palette().nextButton->object(),
+          &activity().playButton->object(), &activity().clearButton->object()}) {
+      EXPECT_EQ(WholeAndTappable(*object), "") << object->name();
+    }
+  }
+}
+
 }  // namespace

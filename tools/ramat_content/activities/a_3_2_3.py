@@ -240,13 +240,14 @@ def stage():
     D.fill(layer, light, (255, 236, 180))
     curtain = Image.new("L", (W, H), 0)
     cd = ImageDraw.Draw(curtain)
-    cd.polygon([(0, 0), (0.16 * W, 0), (0.12 * W, 0.5 * H), (0.06 * W, 0.9 * H), (0, 0.9 * H)], fill=255)
-    cd.polygon([(W, 0), (0.84 * W, 0), (0.88 * W, 0.5 * H), (0.94 * W, 0.9 * H), (W, 0.9 * H)], fill=255)
+    # Wide enough to show at the sides of a 16:9 screen, which sees the middle 74 % of the stage.
+    cd.polygon([(0, 0), (0.21 * W, 0), (0.17 * W, 0.5 * H), (0.11 * W, 0.9 * H), (0, 0.9 * H)], fill=255)
+    cd.polygon([(W, 0), (0.79 * W, 0), (0.83 * W, 0.5 * H), (0.89 * W, 0.9 * H), (W, 0.9 * H)], fill=255)
     cd.rectangle([0, 0, W, 0.1 * H], fill=255)
     D.fill(layer, curtain, D.gradient(W, H, (200, 30, 50), (130, 14, 34)))
     folds = Image.new("L", (W, H), 0)
     fd = ImageDraw.Draw(folds)
-    for x in (0.03, 0.07, 0.11, 0.89, 0.93, 0.97):
+    for x in (0.04, 0.09, 0.14, 0.86, 0.91, 0.96):
         fd.line([(x * W, 0.1 * H), (x * W, 0.85 * H)], fill=120, width=3 * S)
     for i in range(20):
         fd.arc([i * W / 20, 0.06 * H, (i + 1) * W / 20, 0.14 * H], 0, 180, fill=160, width=2 * S)

@@ -6,9 +6,9 @@
 #include "activities/puzzles/a_4_1_2/logic/butterfly_hunter.h"
 #include "activities/puzzles/a_4_1_2/logic/wing.h"
 #include "engine/audio/audio_source.h"
-#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/scene/object.h"
+#include "framework/interface/game_feedback.h"
 
 namespace a_4_1_2::Logic {
 
@@ -25,10 +25,11 @@ void Activity_4_1_2::OnActivityLoaded() {
   numberWings = Var(kWingsVar).AsInt();
   if (numberWings < 2) {
     // The right wing must be dealt a pattern other than the left's: with fewer than two there is none.
-    engine::log::Error("Activity_4_1_2: config.xml var \"" + std::string(kWingsVar) + "\" is " +
-                       std::to_string(numberWings) + ", at least 2 patterns are needed");
+    const int given = numberWings;
     numberWings = 0;
     if (auto* wing = rightWing.Get()) wing->ChangeColliderState(false);
+    Common::Logic::LeaveUnplayable("Activity_4_1_2: config.xml var \"" + std::string(kWingsVar) + "\" is " +
+                                   std::to_string(given) + ", at least 2 patterns are needed");
     return;
   }
   if (auto* button = validateButton.Get()) button->SetIsEnabled(true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "activities/puzzles/a_4_1_2/logic/activity_4_1_2.h"
 #include "activities/puzzles/a_4_1_2/logic/butterfly.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/random/random.h"
 #include "engine/scene/object.h"
+#include "framework/logic/activity_controller.h"
 #include "tests/activities/activity_fixture.h"
 
 namespace {
@@ -136,24 +138,25 @@ TEST_F(ButterflyWingsTest, EveryPatternRightCompletesAndTheOrderStartsAgainAtOne
   EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(ButterflyWingsTest, FewerThanTwoPatternsIsNamedAndNothingIsDrawn) {
-  {
-    CopyShippedActivity();
-    std::string config = ShippedFile("xmls/config.xml");
-    const std::string var = "<var name=\"wings\">6</var>";
-    ASSERT_NE(config.find(var), std::string::npos);
-    config.replace(config.find(var), var.size(), "<var name=\"wings\">1</var>");
-    Put("xmls/config.xml", config);
-    StartAlone("es");
-    ASSERT_TRUE(RunUntilLoaded());
-    world.RunFrames(2);
-    ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("\"wings\""), std::string::npos) << Errors().back();
-    EXPECT_FALSE(CheckLive());
-    EXPECT_FALSE(RightTappable());
-    EXPECT_EQ(Errors().size(), 1u);
-  }
+class TooFewWingsTest : public ButterflyWingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TooFewWingsTest, AreNamedNothingIsDrawnAndTheChildIsLedBackToTheSelector) {
+  CopyShippedActivity();
+  std::string config = ShippedFile("xmls/config.xml");
+  const std::string var = "<var name=\"wings\">6</var>";
+  ASSERT_NE(config.find(var), std::string::npos);
+  config.replace(config.find(var), var.size(),
+                 "<var name=\"wings\">" + std::to_string(GetParam()) + "</var>");
+  Put("xmls/config.xml", config);
+  StartInShell("es");
+  ASSERT_TRUE(RunUntil([this] { return world->FindObjectOfType<Activity_4_1_2>() == nullptr; }));
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{"Activity_4_1_2: config.xml var \"wings\" is " +
+                                     std::to_string(GetParam()) + ", at least 2 patterns are needed"});
+  EXPECT_FALSE(Common::Logic::ActivityController::Instance()->GetActivityData(4, 1, 2)->Completed());
 }
+
+INSTANTIATE_TEST_SUITE_P(Wings, TooFewWingsTest, ::testing::Values(1, 0));
 
 TEST_F(ButterflyWingsTest, TheButterflyAndTheCheckFitEveryScreenShape) {
   Start();

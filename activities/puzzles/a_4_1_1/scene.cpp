@@ -96,7 +96,8 @@ void BuildHens(engine::Object& ui, Activity_4_1_1& activity,
 engine::Prefab EggPrefab(std::shared_ptr<engine::AudioClip> drop) {
   return {"Egg", [drop](engine::Object& root) {
             root.layer = Kit::kActivityLayer;
-            Kit::AddSprite(root, {.sprite = "Eggs/1", .depth = depth::kEgg});
+            // Its picture comes with its nest's number when it is taken.
+            Kit::AddSprite(root, {.depth = depth::kEgg});
             Kit::AddBoxCollider(root, {.size = kNestBox});
             Kit::AddAudioSource(root, {.clip = drop});
             root.AddComponent<Logic::Egg>();

@@ -355,6 +355,8 @@ TEST_F(PegsAndBandsTest, APaletteBandWithNoColourLeftIsSwitchedOffWithAnError) {
 
 TEST_F(PegsAndBandsTest, HandsPaletteAndCheckFitEveryScreenShape) {
   Start();
+  // A band laid opens the check; its peg is covered by it.
+  Lay(1, 1, 1);
   for (const ScreenShape shape : kScreenShapes) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
     SetScreen(shape);
@@ -362,7 +364,8 @@ TEST_F(PegsAndBandsTest, HandsPaletteAndCheckFitEveryScreenShape) {
     EXPECT_EQ(WholeAndTappable(*Find(kCheck)), "");
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(WholeAndTappable(Slot(n)), "");
     for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 4; ++c) EXPECT_EQ(WholeAndTappable(Peg(r, c).object()), "") << r << "," << c;
+      for (int c = r == 1 ? 2 : 1; c <= 4; ++c)
+        EXPECT_EQ(WholeAndTappable(Peg(r, c).object()), "") << r << "," << c;
   }
 }
 

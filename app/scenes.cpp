@@ -4,6 +4,7 @@
 #include "activities/body/a_5_1_3/scene.h"
 #include "activities/body/a_5_2_1/scene.h"
 #include "activities/body/a_5_2_3/scene.h"
+#include "activities/body/a_5_3_3/scene.h"
 #include "activities/creative/a_7_1_1/scene.h"
 #include "activities/creative/a_7_1_3/scene.h"
 #include "activities/creative/a_7_2_1/scene.h"
@@ -81,6 +82,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_5_1_3::kActivity, a_5_1_3::BuildScene},
       {a_5_2_1::kActivity, a_5_2_1::BuildScene},
       {a_5_2_3::kActivity, a_5_2_3::BuildScene},
+      {a_5_3_3::kActivity, a_5_3_3::BuildScene},
       {a_6_1_1::kActivity, a_6_1_1::BuildScene},
       {a_6_1_2::kActivity, a_6_1_2::BuildScene},
       {a_6_1_3::kActivity, a_6_1_3::BuildScene},

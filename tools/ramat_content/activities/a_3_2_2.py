@@ -204,34 +204,35 @@ def _oboe_picture():
 
 
 def _tuba_picture():
-    """A brass tuba standing up: a wide bell at the top, the coiled body and three valves."""
+    """A brass tuba standing up: the wide bell on top, the round body, a loop of tubing at its side, the
+    mouthpiece and three silver valves, with a shine down the body."""
     S = D.SS
     W = PICTURE * S
     layer = D.new(W, W)
     brass = Image.new("L", (W, W), 0)
     d = ImageDraw.Draw(brass)
-    d.rounded_rectangle([0.30 * W, 0.30 * W, 0.62 * W, 0.88 * W], radius=0.14 * W, fill=255)
-    d.polygon([(0.36 * W, 0.32 * W), (0.56 * W, 0.32 * W), (0.74 * W, 0.10 * W), (0.18 * W, 0.10 * W)], fill=255)
-    d.ellipse([0.16 * W, 0.05 * W, 0.76 * W, 0.16 * W], fill=255)
-    d.ellipse([0.52 * W, 0.48 * W, 0.86 * W, 0.82 * W], fill=255)
-    hole = Image.new("L", (W, W), 0)
-    ImageDraw.Draw(hole).ellipse([0.60 * W, 0.56 * W, 0.78 * W, 0.74 * W], fill=255)
+    d.rounded_rectangle([0.32 * W, 0.34 * W, 0.64 * W, 0.90 * W], radius=0.15 * W, fill=255)
+    d.polygon([(0.38 * W, 0.36 * W), (0.58 * W, 0.36 * W), (0.76 * W, 0.12 * W), (0.20 * W, 0.12 * W)], fill=255)
+    d.ellipse([0.18 * W, 0.06 * W, 0.78 * W, 0.18 * W], fill=255)
+    d.ellipse([0.52 * W, 0.50 * W, 0.86 * W, 0.84 * W], outline=255, width=int(0.075 * W))
+    d.line([(0.34 * W, 0.56 * W), (0.20 * W, 0.48 * W), (0.18 * W, 0.36 * W)], fill=255, width=int(0.04 * W))
     D.shadow(layer, brass, offset=(0, 2 * S), blur=3 * S)
     D.fill(layer, brass, D.gradient(W, W, (255, 222, 120), (206, 146, 40)))
-    D.fill(layer, hole, (250, 246, 236))
     inner = Image.new("L", (W, W), 0)
-    ImageDraw.Draw(inner).ellipse([0.22 * W, 0.07 * W, 0.70 * W, 0.14 * W], fill=255)
+    ImageDraw.Draw(inner).ellipse([0.24 * W, 0.08 * W, 0.72 * W, 0.16 * W], fill=255)
     D.fill(layer, inner, (150, 98, 24))
+    shine = Image.new("L", (W, W), 0)
+    ImageDraw.Draw(shine).rounded_rectangle([0.37 * W, 0.46 * W, 0.41 * W, 0.84 * W], radius=0.02 * W, fill=150)
+    D.fill(layer, shine, (255, 246, 210))
     valves = Image.new("L", (W, W), 0)
     v = ImageDraw.Draw(valves)
-    for x in (0.36, 0.44, 0.52):
-        v.rounded_rectangle([x * W, 0.40 * W, (x + 0.05) * W, 0.62 * W], radius=0.02 * W, fill=255)
-        v.ellipse([(x - 0.01) * W, 0.36 * W, (x + 0.06) * W, 0.42 * W], fill=255)
+    for x in (0.43, 0.50, 0.57):
+        v.rounded_rectangle([(x - 0.025) * W, 0.40 * W, (x + 0.025) * W, 0.60 * W], radius=0.02 * W, fill=255)
+        v.ellipse([(x - 0.035) * W, 0.35 * W, (x + 0.035) * W, 0.41 * W], fill=255)
     D.fill(layer, valves, (196, 200, 210))
     mouth = Image.new("L", (W, W), 0)
-    ImageDraw.Draw(mouth).line([(0.30 * W, 0.58 * W), (0.16 * W, 0.50 * W), (0.14 * W, 0.40 * W)], fill=255,
-                               width=int(0.035 * W))
-    D.fill(layer, mouth, (222, 174, 70))
+    ImageDraw.Draw(mouth).ellipse([0.14 * W, 0.31 * W, 0.22 * W, 0.37 * W], fill=255)
+    D.fill(layer, mouth, (196, 200, 210))
     return D.down(layer, PICTURE, PICTURE)
 
 

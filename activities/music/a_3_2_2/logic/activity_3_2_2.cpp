@@ -1,6 +1,9 @@
 #include "activities/music/a_3_2_2/logic/activity_3_2_2.h"
 
+#include <string>
+
 #include "activities/music/a_3_2_2/logic/music_item_draggable.h"
+#include "framework/interface/game_feedback.h"
 
 namespace a_3_2_2::Logic {
 
@@ -32,6 +35,16 @@ bool Activity_3_2_2::HasSpaceLeft() const {
 }
 
 void Activity_3_2_2::OnActivityLoaded() {
+  // Every instrument of the palette needs its own track to be heard.
+  const int count = Var("itemCount");
+  const auto* controller = aSourceController.Get();
+  const int tracks = controller != nullptr ? static_cast<int>(controller->ASourceList().size()) : 0;
+  if (count < 1 || count > tracks) {
+    Common::Logic::LeaveUnplayable("Activity_3_2_2: \"" + GetConfigPath(category, level, id) +
+                                   "\" has var \"itemCount\" " + std::to_string(count) + " for the " +
+                                   std::to_string(tracks) + " tracks of the band");
+    return;
+  }
   if (auto* palette = sliderPool.Get()) palette->Init();
 }
 

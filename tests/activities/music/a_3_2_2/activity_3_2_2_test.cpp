@@ -237,6 +237,31 @@ TEST_F(A_3_2_2Composer, AMissingWindowClipIsLoggedAndLeavesItsSlotWithoutAClip) 
   EXPECT_FLOAT_EQ(track(1).volume(), 1.f);
 }
 
+// More instruments than the band has tracks, or none: no palette could be heard.
+class A_3_2_2Refused : public A_3_2_2Composer, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(A_3_2_2Refused, AnItemCountWithoutTracksLeadsBackToTheSelector) {
+  CopyShippedActivity();
+  std::string config = ShippedFile("xmls/config.xml");
+  const std::string var = "<var name=\"itemCount\">5</var>";
+  const auto at = config.find(var);
+  ASSERT_NE(at, std::string::npos);
+  config.replace(at, var.size(), std::string("<var name=\"itemCount\">") + GetParam() + "</var>");
+  Put("xmls/config.xml", config);
+  StartInShell("es");
+  EXPECT_TRUE(RunUntil([this] { return world->FindObjectOfType<Activity_3_2_2>() == nullptr; }, 600));
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors().front().find(std::string("has var \"itemCount\" ") + GetParam() + " for the 5 tracks"),
+            std::string::npos)
+      << Errors().front();
+  EXPECT_NE(Errors().front().find("a_3_2_2/xmls/config.xml"), std::string::npos) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, A_3_2_2Refused, ::testing::Values("0", "6"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string("Count") + param.param;
+                         });
+
 TEST_F(A_3_2_2Composer, TheTilesArrowsAndButtonsAreWholeAndTappableOnEveryScreenShape) {
   UseShippedActivity();
   Start();

@@ -11,6 +11,7 @@
 #include "activities/feelings/a_6_1_1/scene.h"
 #include "activities/feelings/a_6_1_2/scene.h"
 #include "activities/feelings/a_6_1_3/scene.h"
+#include "activities/feelings/a_6_2_2/scene.h"
 #include "activities/feelings/a_6_2_3/scene.h"
 #include "activities/letters/a_1_1_1/scene.h"
 #include "activities/letters/a_1_1_2/scene.h"
@@ -88,6 +89,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_6_1_1::kActivity, a_6_1_1::BuildScene},
       {a_6_1_2::kActivity, a_6_1_2::BuildScene},
       {a_6_1_3::kActivity, a_6_1_3::BuildScene},
+      {a_6_2_2::kActivity, a_6_2_2::BuildScene},
       {a_6_2_3::kActivity, a_6_2_3::BuildScene},
       {a_7_1_1::kActivity, a_7_1_1::BuildScene},
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},

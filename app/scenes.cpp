@@ -23,6 +23,7 @@
 #include "activities/maths/a_2_1_1/scene.h"
 #include "activities/maths/a_2_1_2/scene.h"
 #include "activities/maths/a_2_1_3/scene.h"
+#include "activities/maths/a_2_2_1/scene.h"
 #include "activities/maths/a_2_2_2/scene.h"
 #include "activities/maths/a_2_2_3/scene.h"
 #include "activities/maths/a_2_3_2/scene.h"
@@ -65,6 +66,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},
       {a_2_1_2::kActivity, a_2_1_2::BuildScene},
       {a_2_1_3::kActivity, a_2_1_3::BuildScene},
+      {a_2_2_1::kActivity, a_2_2_1::BuildScene},
       {a_2_2_2::kActivity, a_2_2_2::BuildScene},
       {a_2_2_3::kActivity, a_2_2_3::BuildScene},
       {a_2_3_2::kActivity, a_2_3_2::BuildScene},

@@ -35,6 +35,7 @@
 #include "activities/music/a_3_2_3/scene.h"
 #include "activities/music/a_3_3_1/scene.h"
 #include "activities/music/a_3_3_2/scene.h"
+#include "activities/music/a_3_3_3/scene.h"
 #include "activities/nature/a_8_1_2/scene.h"
 #include "activities/nature/a_8_1_3/scene.h"
 #include "activities/nature/a_8_2_1/scene.h"
@@ -72,6 +73,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_2_3_2::kActivity, a_2_3_2::BuildScene},
       {a_3_3_1::kActivity, a_3_3_1::BuildScene},
       {a_3_3_2::kActivity, a_3_3_2::BuildScene},
+      {a_3_3_3::kActivity, a_3_3_3::BuildScene},
       {a_3_1_1::kActivity, a_3_1_1::BuildScene},
       {a_3_1_2::kActivity, a_3_1_2::BuildScene},
       {a_3_1_3::kActivity, a_3_1_3::BuildScene},

@@ -68,6 +68,9 @@ TEST_F(A_3_3_1SoundMemory, TheGuidedPairPlaysBothFragmentsAndSpinsAwayWithThePos
   std::map<int, int> perSong;
   for (const auto& card : activity().AudioCards()) ++perSong[card->Identifier()];
   EXPECT_EQ(perSong, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
+  // Every clip the data lists is there: each card's fragment and each whole song.
+  for (const auto& card : activity().AudioCards()) EXPECT_NE(card->FragmentClip(), nullptr);
+  for (int song = 1; song <= 4; ++song) EXPECT_NE(activity().GetMainSong(song), nullptr) << song;
   EXPECT_TRUE(Of(1, 0).TutorialItem()->object().activeSelf());
   EXPECT_FALSE(Of(1, 1).TutorialItem()->object().activeSelf());
 

@@ -60,6 +60,11 @@ class A_3_3_2Birds : public activity_test::ActivityTest {
 TEST_F(A_3_3_2Birds, TheBirdsSingTheSequenceOneASecondThenWaitForTheChild) {
   EXPECT_TRUE(StartShown());
   EXPECT_FALSE(AnyBirdTappable());
+  for (int k = 0; k < 4; ++k) {
+    const auto& clip = BirdAt(k).object().GetComponent<engine::AudioSource>()->clip();
+    ASSERT_NE(clip, nullptr) << k;
+    EXPECT_EQ(clip, activity().Audio(std::to_string(k)));
+  }
   PressStart();
   EXPECT_FALSE(StartShown());
   for (const auto& hint : activity().tutorialItems) EXPECT_TRUE(hint->activeSelf());

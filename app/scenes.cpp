@@ -27,6 +27,7 @@
 #include "activities/maths/a_2_2_2/scene.h"
 #include "activities/maths/a_2_2_3/scene.h"
 #include "activities/maths/a_2_3_2/scene.h"
+#include "activities/maths/a_2_3_3/scene.h"
 #include "activities/music/a_3_1_1/scene.h"
 #include "activities/music/a_3_1_2/scene.h"
 #include "activities/music/a_3_1_3/scene.h"
@@ -71,6 +72,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_2_2_2::kActivity, a_2_2_2::BuildScene},
       {a_2_2_3::kActivity, a_2_2_3::BuildScene},
       {a_2_3_2::kActivity, a_2_3_2::BuildScene},
+      {a_2_3_3::kActivity, a_2_3_3::BuildScene},
       {a_3_3_1::kActivity, a_3_3_1::BuildScene},
       {a_3_3_2::kActivity, a_3_3_2::BuildScene},
       {a_3_3_3::kActivity, a_3_3_3::BuildScene},

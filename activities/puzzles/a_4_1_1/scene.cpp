@@ -192,7 +192,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   engine::Object& sheepObject = Kit::Node(root.ui, "Sheep", kSheepPosition);
   activity.sheepAnimationController = Kit::AddSheep(sheepObject, root.files, {.depth = depth::kSheep});
 
-  engine::Object& corner = root.Anchored(root.ui, "TopRight", Kit::at::kTopRight, {110, 220});
+  engine::Object& corner = root.Anchored(root.ui, "TopRight", Kit::at::kTopRight, {-110, -220});
   activity.counter = Kit::AddCounter(Kit::Node(corner, "Counter"), activity);
   activity.finalText = Kit::AddAnimatedText(Kit::Node(root.ui, "FinalText", {0, 120}));
 

@@ -46,6 +46,7 @@
 #include "activities/nature/a_8_3_3/scene.h"
 #include "activities/puzzles/a_4_1_1/scene.h"
 #include "activities/puzzles/a_4_1_2/scene.h"
+#include "activities/puzzles/a_4_1_3/scene.h"
 #include "activities/puzzles/a_4_2_1/scene.h"
 #include "activities/puzzles/a_4_2_2/scene.h"
 #include "activities/puzzles/a_4_2_3/scene.h"
@@ -85,6 +86,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_4_2_1::kActivity, a_4_2_1::BuildScene},
       {a_4_1_2::kActivity, a_4_1_2::BuildScene},
       {a_4_1_1::kActivity, a_4_1_1::BuildScene},
+      {a_4_1_3::kActivity, a_4_1_3::BuildScene},
       {a_4_2_2::kActivity, a_4_2_2::BuildScene},
       {a_4_2_3::kActivity, a_4_2_3::BuildScene},
       {a_5_1_2::kActivity, a_5_1_2::BuildScene},

@@ -96,9 +96,8 @@ engine::Prefab BandPrefab(Rubber::RubberSize size, std::shared_ptr<engine::Audio
   return {"Band", [size, snap](engine::Object& root) {
             root.layer = Kit::kActivityLayer;
             const auto width = static_cast<float>(Rubber::Sizes[static_cast<std::size_t>(size)]);
-            auto& sprite = Kit::AddSprite(
-                root,
-                {.sprite = size == Rubber::RubberSize::OneOne ? "Band_1" : "Band_2", .depth = depth::kBand});
+            // Its picture comes with its slot's band when it is taken.
+            auto& sprite = Kit::AddSprite(root, {.depth = depth::kBand});
             auto& collider = Kit::AddBoxCollider(root, {.size = {width, kPegBox.y}});
             Kit::AddAudioSource(root, {.clip = snap});
             auto& rubber = root.AddComponent<Rubber>();
@@ -175,7 +174,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   validate.root = checkButton.sprite;
   activity.validateButton = validate;
 
-  engine::Object& corner = root.Anchored(root.ui, "TopRight", Kit::at::kTopRight, {110, 220});
+  engine::Object& corner = root.Anchored(root.ui, "TopRight", Kit::at::kTopRight, {-110, -220});
   activity.counter = Kit::AddCounter(Kit::Node(corner, "Counter"), activity);
   activity.animatedText = Kit::AddAnimatedText(Kit::Node(root.ui, "FinalText", {0, 120}));
 }

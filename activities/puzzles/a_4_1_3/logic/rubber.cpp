@@ -39,6 +39,8 @@ std::optional<Rubber::RubberColor> Rubber::ColorOf(int value) {
 
 void Rubber::Init(RubberSize bandSize, RubberColor bandColor) {
   if (engine::UISprite* shown = sprite.Get()) {
+    shown->SetSpriteName(kSprites[static_cast<std::size_t>(bandSize)]);
+    shown->MakePixelPerfect();
     shown->SetWidth(Sizes[static_cast<std::size_t>(bandSize)]);
     shown->SetColor(GetColor(bandColor));
   }

@@ -27,6 +27,8 @@ class Rubber : public engine::Cloneable<Rubber, engine::Behaviour> {
   static constexpr float centerAnimTime = 0.5f;
   // The band sprite's width for each size, in pixels.
   static constexpr std::array<int, 2> Sizes = {95, 190};
+  // The white band of each size in the activity's atlas.
+  static constexpr std::array<std::string_view, 2> kSprites = {"Band_1", "Band_2"};
 
   // Scene values.
   RubberSize size = RubberSize::OneOne;
@@ -46,7 +48,7 @@ class Rubber : public engine::Cloneable<Rubber, engine::Behaviour> {
   static std::optional<RubberSize> SizeOf(int value);
   static std::optional<RubberColor> ColorOf(int value);
 
-  // The sprite's width and tint; the two values are not stored.
+  // The sprite's picture, width and tint; the two values are not stored.
   void Init(RubberSize bandSize, RubberColor bandColor);
   // Stores the colour and tints the sprite.
   void Init(RubberColor bandColor);

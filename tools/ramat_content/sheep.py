@@ -224,10 +224,11 @@ ACTIVITY_ANIMATIONS = {
                 (-0.98, 1.02, 0.06, 13), (-0.96, 1.04, 0.08, 10)],
     "walk_down": [(1.04, 0.96, 0, 12), (1.06, 0.94, 0.04, 15), (1.04, 0.96, 0.06, 12), (1.04, 0.96, 0, 10),
                   (1.06, 0.94, 0.04, 13), (1.04, 0.96, 0.06, 10)],
-    # Faster and higher than the trot, facing right; and standing, breathing slowly.
+    # Faster and higher than the trot, and standing, breathing slowly: both facing right, as the trot
+    # does, so a scene that mirrors the sheep to face left mirrors them all alike.
     "run": [(-1.05, 0.95, 0, 0), (-0.97, 1.04, 0.09, 7), (-1, 1, 0.14, 3), (-1.05, 0.95, 0, 0),
             (-0.97, 1.04, 0.09, -5), (-1, 1, 0.14, -2)],
-    "stand": [(1, 1, 0, 0), (1.01, 0.99, 0, 0), (1.02, 0.98, 0, 0), (1.01, 0.99, 0, 0)],
+    "stand": [(-1, 1, 0, 0), (-1.01, 0.99, 0, 0), (-1.02, 0.98, 0, 0), (-1.01, 0.99, 0, 0)],
 }
 
 

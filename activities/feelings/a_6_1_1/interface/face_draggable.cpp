@@ -79,7 +79,11 @@ void FaceDraggable::MakeCopy() {
 }
 
 void FaceDraggable::OnPress(bool pressed) {
-  if (pressed) refusedBy = nullptr;
+  if (pressed) {
+    refusedBy = nullptr;
+    // Caught again on its way home: the finger wins over the glide.
+    returning.Kill();
+  }
   UIDraggable::OnPress(pressed);
   if (!pressed) return;
   if (auto* owner = activity.Get()) {

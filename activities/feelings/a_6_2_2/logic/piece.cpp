@@ -78,6 +78,8 @@ void DragPiece::OnPress(bool pressed) {
     Release();
     return;
   }
+  // Caught again while sliding home: the finger wins over the glide.
+  engine::Tween::KillAll(transform());
   SetCollider(object(), false);
   SetOrder(dragOrderInLayer);
   if (auto* hint = dropTutorialItem.Get(); hint != nullptr && !tutorialCompleted) hint->Show();

@@ -145,6 +145,18 @@ TEST_F(A_6_1_1Robots, WrongAndMissedDropsGoHomeEachWithItsOwnSound) {
   world.RunFor(0.55f);
   EXPECT_TRUE(Near(Face(1).transform().localPosition(), home));
   EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"audios/back"}));
+
+  // Caught again while it glides home, it follows the finger.
+  ASSERT_TRUE(touch.Drag(Face(1), engine::Vec2{20, 20}));
+  world.RunFor(0.15f);
+  const engine::Vec2 caught = *engine::TouchPointOf(Face(1));
+  const engine::Vec2 to{caught.x + 150, caught.y - 150};
+  touch.Press(caught);
+  touch.Glide(caught, to, 6);
+  const engine::Vec2 held = *engine::TouchPointOf(Face(1));
+  EXPECT_NEAR(held.x, to.x, 2);
+  EXPECT_NEAR(held.y, to.y, 2);
+  touch.Release(to);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

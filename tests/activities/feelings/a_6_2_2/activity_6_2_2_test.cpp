@@ -136,6 +136,19 @@ TEST_F(A_6_2_2Blocks, AMissStaysOnTheScreenAndSlidesHomeFromOffIt) {
   world.RunFor(0.3f);
   EXPECT_TRUE(Near(box.transform().position(), home)) << "off the screen: home in 0.5 s";
   EXPECT_FALSE(box.Completed());
+
+  // Caught again while it slides home, it follows the finger.
+  const engine::Vec2 from = *engine::TouchPointOf(box.object());
+  ASSERT_TRUE(touch.Drag(box.object(), engine::Vec2{from.x + 2000, from.y}));
+  world.RunFor(0.2f);
+  const engine::Vec2 caught = *engine::TouchPointOf(box.object());
+  const engine::Vec2 to{caught.x - 100, caught.y + 100};
+  touch.Press(caught);
+  touch.Glide(caught, to, 6);
+  const engine::Vec2 held = *engine::TouchPointOf(box.object());
+  EXPECT_NEAR(held.x, to.x, 2);
+  EXPECT_NEAR(held.y, to.y, 2);
+  touch.Release(to);
 }
 
 TEST_F(A_6_2_2Blocks, TheDragHintShowsOnEveryPressUntilItsBlockIsPlaced) {

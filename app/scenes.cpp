@@ -19,6 +19,7 @@
 #include "activities/letters/a_1_2_1/scene.h"
 #include "activities/letters/a_1_2_2/scene.h"
 #include "activities/letters/a_1_2_3/scene.h"
+#include "activities/letters/a_1_3_1/scene.h"
 #include "activities/letters/a_1_3_2/scene.h"
 #include "activities/letters/a_1_3_3/scene.h"
 #include "activities/maths/a_2_1_1/scene.h"
@@ -66,6 +67,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_1_2_1::kActivity, a_1_2_1::BuildScene},
       {a_1_2_2::kActivity, a_1_2_2::BuildScene},
       {a_1_2_3::kActivity, a_1_2_3::BuildScene},
+      {a_1_3_1::kActivity, a_1_3_1::BuildScene},
       {a_1_3_2::kActivity, a_1_3_2::BuildScene},
       {a_1_3_3::kActivity, a_1_3_3::BuildScene},
       {a_2_1_1::kActivity, a_2_1_1::BuildScene},

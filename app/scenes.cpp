@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/body/a_5_1_1/scene.h"
 #include "activities/body/a_5_1_2/scene.h"
 #include "activities/body/a_5_1_3/scene.h"
 #include "activities/body/a_5_2_1/scene.h"
@@ -93,6 +94,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_4_1_3::kActivity, a_4_1_3::BuildScene},
       {a_4_2_2::kActivity, a_4_2_2::BuildScene},
       {a_4_2_3::kActivity, a_4_2_3::BuildScene},
+      {a_5_1_1::kActivity, a_5_1_1::BuildScene},
       {a_5_1_2::kActivity, a_5_1_2::BuildScene},
       {a_5_1_3::kActivity, a_5_1_3::BuildScene},
       {a_5_2_1::kActivity, a_5_2_1::BuildScene},

@@ -45,6 +45,7 @@
 #include "activities/nature/a_8_2_1/scene.h"
 #include "activities/nature/a_8_2_2/scene.h"
 #include "activities/nature/a_8_2_3/scene.h"
+#include "activities/nature/a_8_3_1/scene.h"
 #include "activities/nature/a_8_3_2/scene.h"
 #include "activities/nature/a_8_3_3/scene.h"
 #include "activities/puzzles/a_4_1_1/scene.h"
@@ -113,6 +114,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_8_2_1::kActivity, a_8_2_1::BuildScene},
       {a_8_2_2::kActivity, a_8_2_2::BuildScene},
       {a_8_2_3::kActivity, a_8_2_3::BuildScene},
+      {a_8_3_1::kActivity, a_8_3_1::BuildScene},
       {a_8_3_2::kActivity, a_8_3_2::BuildScene},
       {a_8_3_3::kActivity, a_8_3_3::BuildScene},
   };

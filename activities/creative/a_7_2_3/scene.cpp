@@ -59,7 +59,7 @@ constexpr std::array<MonsterEntry, 6> kMonsters{{
 }};
 
 // The bats over the night, each with its flap, in the order they start.
-constexpr std::array<engine::Vec2, 4> kBats{{{-320, 250}, {330, 290}, {-340, -10}, {340, 40}}};
+constexpr std::array<engine::Vec2, 4> kBats{{{-320, 250}, {110, 320}, {-340, -10}, {340, 40}}};
 constexpr int kBatFrames = 4;
 constexpr int kBatFps = 10;
 
@@ -166,14 +166,14 @@ void BuildButtons(engine::Object& ui, Monster& monster, engine::Object& hintObje
   engine::Object& head = Kit::Node(ui, "ButtonHead", {kButtonsX, kHeadButtonY});
   Kit::AddButton(
       head, {.sprite = "Buttons/Head", .depth = depth::kButton, .clip = files.SharedClip("audios/click")});
-  engine::UIEventListener::Get(head).SetOnClick([handle](engine::Object& sender) {
+  engine::UIEventListener::Get(head).SetOnClick([handle, hint](engine::Object& sender) {
     if (auto* shown = hint.Get()) shown->SetActive(false);
     if (auto* m = handle.Get()) m->ChangeHead(sender);
   });
   engine::Object& body = Kit::Node(ui, "ButtonBody", {kButtonsX, kBodyButtonY});
   Kit::AddButton(
       body, {.sprite = "Buttons/Body", .depth = depth::kButton, .clip = files.SharedClip("audios/click")});
-  engine::UIEventListener::Get(body).SetOnClick([handle](engine::Object& sender) {
+  engine::UIEventListener::Get(body).SetOnClick([handle, hint](engine::Object& sender) {
     if (auto* shown = hint.Get()) shown->SetActive(false);
     if (auto* m = handle.Get()) m->ChangeBody(sender);
   });

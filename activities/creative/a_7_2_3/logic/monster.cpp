@@ -17,8 +17,7 @@ const Monster::MonsterData* Monster::Find(MonsterName name) const {
   for (const MonsterData& entry : data) {
     if (entry.name == name) return &entry;
   }
-  engine::log::Error("a_7_2_3: the scene has no monster number " + std::to_string(static_cast<int>(name)) +
-                     " in the scene");
+  engine::log::Error("a_7_2_3: the scene has no monster number " + std::to_string(static_cast<int>(name)));
   return nullptr;
 }
 

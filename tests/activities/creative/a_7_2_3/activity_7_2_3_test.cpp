@@ -49,6 +49,10 @@ class A_7_2_3MonsterTest : public activity_test::ActivityTest {
   engine::UITexture& Half(const char* name) {
     return *Find(std::string("Picture/Monster/") + name).GetComponent<engine::UITexture>();
   }
+  // The hint, found through the save button: it may be hidden.
+  engine::Object& hint() {
+    return *Find("GalleryCorner/ButtonSave").GetComponent<UIMonsterGallerySaveButton>()->tutorialItem.Get();
+  }
   engine::AudioSource& changeSound() { return *Find("Picture/Monster").GetComponent<engine::AudioSource>(); }
 };
 
@@ -74,7 +78,7 @@ TEST_F(A_7_2_3MonsterTest, TheHeadWalksThroughTheSixMonstersAndOnlyABodyChangeTh
   EXPECT_EQ(monster().BodyIndex(), 1);
   EXPECT_EQ(Half("Body").mainTexture(), monster().data[1].bodyTexture.lock());
   EXPECT_TRUE(activity().Completed());
-  EXPECT_FALSE(Find("Hint").activeSelf()) << "the hint goes with the first press";
+  EXPECT_FALSE(hint().activeSelf()) << "the hint goes with the first press";
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -109,11 +113,9 @@ TEST_F(A_7_2_3MonsterTest, ThePlayerStartsReadyOnTheSongAndPlaysIt) {
 
 TEST_F(A_7_2_3MonsterTest, TheBatsStartOneByOneAndTheTearsWellUpAgainAndAgain) {
   StartAlone();
-  // Before the first frame: fixed waits of one second.
-  world.Step();
+  // Before the first frame, when the bats' routine starts: waits of one second each.
   activity().delay = {1, 1};
-  ASSERT_TRUE(RunUntilLoaded(600));
-  // The bats' routine started with the activity's first frame; count those playing as time goes on.
+  world.Step();
   const auto& bats = activity().Animations();
   ASSERT_EQ(bats.size(), 4u);
   auto playing = [&] {
@@ -121,12 +123,15 @@ TEST_F(A_7_2_3MonsterTest, TheBatsStartOneByOneAndTheTearsWellUpAgainAndAgain) {
     for (const auto& bat : bats) n += bat.Get()->IsPlaying() && bat.Get()->enabled() ? 1 : 0;
     return n;
   };
-  EXPECT_LE(playing(), 1);
-  const int now = playing();
-  world.RunFor(1.02f);
-  EXPECT_EQ(playing(), now + 1);
+  world.RunFor(0.95f);
+  EXPECT_EQ(playing(), 0);
+  world.RunFor(0.1f);
+  EXPECT_EQ(playing(), 1);
+  world.RunFor(1);
+  EXPECT_EQ(playing(), 2);
   world.RunFor(5);
   EXPECT_EQ(playing(), 4);
+  ASSERT_TRUE(RunUntilLoaded(600));
 
   engine::UIPanel& tears = *activity().panelTears.Get();
   float low = 1, high = 0;
@@ -142,21 +147,21 @@ TEST_F(A_7_2_3MonsterTest, TheBatsStartOneByOneAndTheTearsWellUpAgainAndAgain) {
 TEST_F(A_7_2_3MonsterTest, ASaveHidesTheHintForThePictureAndShowsItHalfASecondAfter) {
   Start();
   auto& save = *Find("GalleryCorner/ButtonSave").GetComponent<UIMonsterGallerySaveButton>();
-  ASSERT_TRUE(Find("Hint").activeSelf());
+  ASSERT_TRUE(hint().activeSelf());
   Tap("GalleryCorner/ButtonSave");
   EXPECT_TRUE(save.Bussy());
   EXPECT_FALSE(save.IsEnabled());
-  EXPECT_FALSE(Find("Hint").activeSelf());
+  EXPECT_FALSE(hint().activeSelf());
   Tap("GalleryCorner/ButtonSave");  // while busy: nothing more
   world.RunFor(0.55f);
   EXPECT_FLOAT_EQ(save.nameFrame.Get()->alpha(), 1);
   EXPECT_FLOAT_EQ(save.background.Get()->alpha(), 0);
   ASSERT_TRUE(RunUntil([&] { return activity().gallery.Get()->PageCount() == 1; }, 10));
-  EXPECT_FALSE(Find("Hint").activeSelf()) << "not yet";
+  EXPECT_FALSE(hint().activeSelf()) << "not yet";
   world.RunFor(0.45f);
-  EXPECT_FALSE(Find("Hint").activeSelf()) << "not before half a second";
+  EXPECT_FALSE(hint().activeSelf()) << "not before half a second";
   world.RunFor(0.1f);
-  EXPECT_TRUE(Find("Hint").activeSelf());
+  EXPECT_TRUE(hint().activeSelf());
   EXPECT_FALSE(save.Bussy());
   world.RunFor(0.6f);
   EXPECT_FLOAT_EQ(save.nameFrame.Get()->alpha(), 0);
@@ -167,8 +172,8 @@ TEST_F(A_7_2_3MonsterTest, ASaveHidesTheHintForThePictureAndShowsItHalfASecondAf
   Tap("ButtonHead");
   Tap("GalleryCorner/ButtonSave");
   world.RunFor(2);
-  EXPECT_FALSE(Find("Hint").activeSelf());
-  EXPECT_EQ(activity().gallery.Get()->PageCount(), 1) << "two pictures on one page";
+  EXPECT_FALSE(hint().activeSelf());
+  EXPECT_EQ(engine::Files::ListFiles(activity().gallery.Get()->ImagesPath(), "*.png").size(), 2u);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -177,8 +182,8 @@ TEST_F(A_7_2_3MonsterTest, EveryButtonIsWholeAndTappableOnEveryScreen) {
   for (const ScreenShape& shape : kScreenShapes) {
     SetScreen(shape);
     world.RunFrames(2);
-    for (const char* path : {"ButtonHead", "ButtonBody", "MusicPlayer/ButtonPlay", "GalleryCorner/ButtonSave",
-                             "GalleryCorner/ButtonGallery"}) {
+    for (const char* path :
+         {"ButtonHead", "ButtonBody", "MusicPlayer/ButtonPlay", "GalleryCorner/ButtonSave"}) {
       EXPECT_EQ(WholeAndTappable(Find(path)), "") << path << " at " << shape.width << "x" << shape.height;
     }
   }

@@ -31,6 +31,8 @@ constexpr float kPlaceY = -150;
 constexpr std::array<float, 3> kPlacesX{-420, 0, 420};  // left, middle, right
 constexpr float kNumbersX = -780;
 constexpr std::array<float, 3> kNumbersY{220, 40, -140};
+// Long enough for the closing text to pop up, hold and go before the way back.
+constexpr float kReturnDelay = 3.2f;
 
 namespace depth {
 constexpr int kStage = 1;
@@ -70,6 +72,7 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
   // Every widget and sound sits under the second child, "UI": the song too, so the help mutes it.
   auto root = Kit::BuildActivityRoot<Activity_5_1_1>(world, scene, kActivity);
   Activity_5_1_1& activity = root.activity;
+  activity.selectorReturnDelay = kReturnDelay;
 
   Kit::AddSprite(Kit::Node(root.ui, "Stage", {0, kPlaceY - 150}),
                  {.sprite = "stage", .depth = depth::kStage});

@@ -13,7 +13,7 @@ from .activity import Clip, Picture
 # The page turn: a short swish of pink noise, a paper's rustle band, with a flutter.
 PAGE_SOX = ["synth", "0.3", "pinknoise", "band", "-n", "2600", "1800", "tremolo", "22", "45",
             "fade", "t", "0.14", "0.3", "0.12", "gain", "-n", "-3"]
-PAGE_KEY = common.digest("page-v1", audio.SOX_GLOBAL, PAGE_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+PAGE_KEY = audio.sox_effect_key("page-v1", PAGE_SOX)
 
 
 def slug(text):
@@ -34,13 +34,7 @@ def sticker(emoji, size):
 
 
 def make_page(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *PAGE_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(PAGE_SOX, out_path)
 
 
 def page_clips(name="page"):

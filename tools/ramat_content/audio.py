@@ -78,6 +78,24 @@ def make_speech(language, text, out_path):
         _encode(tidy, out_path, SPEECH_LAME)
 
 
+def sox_effect_key(name, effects):
+    return common.digest(name, SOX_GLOBAL, effects, SOX_TIDY, SOUND_LAME)
+
+
+def make_sox_effect(effects, out_path):
+    """A short effect synthesised by sox from silence (`effects`: its synth and effect arguments),
+    tidied and encoded as every other sound."""
+    for tool in ("sox", "lame"):
+        common.require_tool(tool)
+    with common.TempDir() as tmp:
+        raw = tmp / "raw.wav"
+        tidy = tmp / "tidy.wav"
+        common.run(["sox", *SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *effects])
+        _tidy(raw, tidy)
+        Path(out_path).parent.mkdir(parents=True, exist_ok=True)
+        _encode(tidy, out_path, SOUND_LAME)
+
+
 def sound_key(song):
     return common.digest("sound-v2", midi.to_bytes(song), FLUID_ARGS, SOX_GLOBAL, SOX_TIDY, SOUND_LAME,
                          common.SOUNDFONT.name)

@@ -58,13 +58,7 @@ def _picture(emoji):
 
 
 def _make_bubbles(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *BUBBLES_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(BUBBLES_SOX, out_path)
 
 
 def _bubbles():
@@ -78,7 +72,7 @@ def _word(culture, bubble):
 def clips():
     out = [parts.speech_clip(f"words/{parts.slug(_word(c, b))}", c, _word(c, b), bubble=b[0])
            for c in common.CULTURES for b, _ in _bubbles()]
-    key = common.digest("a_1_1_1-bubbles-v1", audio.SOX_GLOBAL, BUBBLES_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+    key = audio.sox_effect_key("a_1_1_1-bubbles-v1", BUBBLES_SOX)
     out += [Clip("bubbles", c, "sounds", key, _make_bubbles,
                  fields={"sound": "bubbles", "description": "a group of bubbles rising: a soft gurgle"})
             for c in common.CULTURES]

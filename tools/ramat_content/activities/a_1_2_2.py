@@ -38,7 +38,7 @@ STEERED = ("stand", "walk_left", "walk_right", "walk_up", "walk_down")
 # Small hooves on a garden path: soft clicks of filtered noise, four a second; the scene loops it.
 STEPS_SOX = ["synth", "1.0", "pinknoise", "highpass", "900", "lowpass", "3000", "tremolo", "4", "100",
              "gain", "-n", "-10"]
-STEPS_KEY = common.digest("maze-steps-v1", audio.SOX_GLOBAL, STEPS_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+STEPS_KEY = audio.sox_effect_key("maze-steps-v1", STEPS_SOX)
 
 
 def _extent(i, start, step, scale):
@@ -143,13 +143,7 @@ def gate():
 
 
 def _make_steps(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *STEPS_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(STEPS_SOX, out_path)
 
 
 def pictures():

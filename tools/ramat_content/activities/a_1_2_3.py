@@ -74,14 +74,7 @@ def _mark(right):
 
 
 def _make_applause(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw),
-                    *APPLAUSE_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(APPLAUSE_SOX, out_path)
 
 
 def _entries():
@@ -100,7 +93,7 @@ def picture_path(name):
 def clips():
     out = [parts.speech_clip(f"questions/{k}", c, round_[c], round=k)
            for c in common.CULTURES for k, round_ in enumerate(ROUNDS, start=1)]
-    key = common.digest("applause-v1", audio.SOX_GLOBAL, APPLAUSE_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+    key = audio.sox_effect_key("applause-v1", APPLAUSE_SOX)
     out += [Clip("applause", c, "sounds", key, _make_applause,
                  fields={"sound": "applause", "description": "applause: pink noise in a quick tremolo"})
             for c in common.CULTURES]

@@ -26,7 +26,7 @@ CAR_SIZE = (260, 150)
 BIRD_TWEET = 123  # General MIDI Bird Tweet, 0-based
 
 STEPS_SOX = ["synth", "1.0", "brownnoise", "lowpass", "900", "tremolo", "5", "100", "gain", "-n", "-8"]
-STEPS_KEY = common.digest("street-steps-v1", audio.SOX_GLOBAL, STEPS_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+STEPS_KEY = audio.sox_effect_key("street-steps-v1", STEPS_SOX)
 
 
 def _bird():
@@ -40,13 +40,7 @@ def _make_bird(out_path):
 
 
 def _make_steps(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *STEPS_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(STEPS_SOX, out_path)
 
 
 def card():

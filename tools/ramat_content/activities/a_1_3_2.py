@@ -29,21 +29,15 @@ SHEEP_SIZE = 150
 # A sheep's "baa": a warbling sawtooth through a vowel-like band, fading out.
 BLEAT_SOX = ["synth", "0.8", "sawtooth", "390", "tremolo", "17", "60", "bandpass", "1000", "700",
              "fade", "0.04", "0.8", "0.3", "gain", "-n", "-4"]
-BLEAT_KEY = common.digest("bleat-v1", audio.SOX_GLOBAL, BLEAT_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+BLEAT_KEY = audio.sox_effect_key("bleat-v1", BLEAT_SOX)
 # Hooves on the floor: soft thumps, six a second; the scene loops it.
 STEPS_SOX = ["synth", "1.0", "brownnoise", "lowpass", "900", "tremolo", "6", "100", "gain", "-n", "-8"]
-STEPS_KEY = common.digest("walk-steps-v1", audio.SOX_GLOBAL, STEPS_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+STEPS_KEY = audio.sox_effect_key("walk-steps-v1", STEPS_SOX)
 
 
 def _maker(effects):
     def make(out_path):
-        for tool in ("sox", "lame"):
-            common.require_tool(tool)
-        with common.TempDir() as tmp:
-            raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-            common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *effects])
-            audio._tidy(raw, tidy)
-            audio._encode(tidy, out_path, audio.SOUND_LAME)
+        audio.make_sox_effect(effects, out_path)
     return make
 
 

@@ -155,13 +155,7 @@ def pictures():
 
 
 def _make_page(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *PAGE_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(PAGE_SOX, out_path)
 
 
 def _make_effect(effect):
@@ -171,7 +165,7 @@ def _make_effect(effect):
 def clips():
     """The page turn and the shared effects, in each culture."""
     out = []
-    page_key = common.digest("page-v1", audio.SOX_GLOBAL, PAGE_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+    page_key = audio.sox_effect_key("page-v1", PAGE_SOX)
     for culture in common.CULTURES:
         out.append(Clip("page", culture, "sounds", page_key, _make_page,
                         fields={"sound": "page", "description": "a page turns: a swish of filtered noise"}))

@@ -22,7 +22,7 @@ TRACK_SIZE = (1350, 46)
 
 # Hooves on a dirt path: short low thumps of brown noise, five a second; the scene loops it.
 STEPS_SOX = ["synth", "1.2", "brownnoise", "lowpass", "700", "tremolo", "5", "100", "gain", "-n", "-6"]
-STEPS_KEY = common.digest("steps-v1", audio.SOX_GLOBAL, STEPS_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+STEPS_KEY = audio.sox_effect_key("steps-v1", STEPS_SOX)
 
 
 def _track():
@@ -41,13 +41,7 @@ def _track():
 
 
 def _make_steps(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *STEPS_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(STEPS_SOX, out_path)
 
 
 def pictures():

@@ -50,17 +50,11 @@ STEPS_SOX = ["synth", "0.09", "brownnoise", "lowpass", "700", "fade", "t", "0.00
 
 
 def sound_key(name, sox):
-    return common.digest(f"{name}-v1", audio.SOX_GLOBAL, sox, audio.SOX_TIDY, audio.SOUND_LAME)
+    return audio.sox_effect_key(f"{name}-v1", sox)
 
 
 def make_sox(sox, out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *sox])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(sox, out_path)
 
 
 def make_door(out_path):

@@ -158,17 +158,11 @@ def sprites():
 
 
 def _make_curtain(out_path):
-    for tool in ("sox", "lame"):
-        common.require_tool(tool)
-    with common.TempDir() as tmp:
-        raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-        common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *CURTAIN_SOX])
-        audio._tidy(raw, tidy)
-        audio._encode(tidy, out_path, audio.SOUND_LAME)
+    audio.make_sox_effect(CURTAIN_SOX, out_path)
 
 
 def clips():
-    key = common.digest("curtain-v1", audio.SOX_GLOBAL, CURTAIN_SOX, audio.SOX_TIDY, audio.SOUND_LAME)
+    key = audio.sox_effect_key("curtain-v1", CURTAIN_SOX)
     return [Clip("curtain", culture, "sounds", key, _make_curtain,
                  fields={"sound": "curtain", "description": "a curtain swishes open: filtered brown noise"})
             for culture in common.CULTURES]

@@ -223,16 +223,10 @@ PANELS = {"garden": garden, "meadow": meadow, "pond": pond}
 
 
 def _sox_clip(name, recipe, description):
-    key = common.digest(f"a_8_2_1-{name}-v1", audio.SOX_GLOBAL, recipe, audio.SOX_TIDY, audio.SOUND_LAME)
+    key = audio.sox_effect_key(f"a_8_2_1-{name}-v1", recipe)
 
     def make(out_path):
-        for tool in ("sox", "lame"):
-            common.require_tool(tool)
-        with common.TempDir() as tmp:
-            raw, tidy = tmp / "raw.wav", tmp / "tidy.wav"
-            common.run(["sox", *audio.SOX_GLOBAL, "-n", "-r", "44100", "-c", "1", "-b", "16", str(raw), *recipe])
-            audio._tidy(raw, tidy)
-            audio._encode(tidy, out_path, audio.SOUND_LAME)
+        audio.make_sox_effect(recipe, out_path)
 
     return [Clip(name, c, "sounds", key, make, fields={"sound": name, "description": description})
             for c in common.CULTURES]

@@ -26,39 +26,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kFrame = 1.f / 60;
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(at, values.size() - 1)];
-}
-
-bool DragTo(bench::ShellDriver& shell, const std::string& from, const std::string& to) {
-  engine::Object* a = shell.world().Find(from);
-  engine::Object* b = shell.world().Find(to);
-  if (a == nullptr || b == nullptr) return false;
-  const std::optional<engine::Vec2> start = engine::TouchPointOf(*a);
-  const std::optional<engine::Vec2> end = engine::TouchPointOf(*b);
-  if (!start || !end) return false;
-  auto& input = shell.world().Service<engine::Input>();
-  input.InjectTouch(0, engine::TouchPhase::Began, *start);
-  shell.loop().RunFrame(kFrame);
-  for (int i = 1; i <= 8; ++i) {
-    const float t = static_cast<float>(i) / 8;
-    input.InjectTouch(0, engine::TouchPhase::Moved,
-                      {start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t});
-    shell.loop().RunFrame(kFrame);
-  }
-  input.InjectTouch(0, engine::TouchPhase::Ended, *end);
-  return shell.loop().RunFrame(kFrame);
-}
-
 // From the intro to the activity's tile of level 2, opened, then `road` until what is measured runs.
 void MeasurePlaying(benchmark::State& state, const std::string& activity, const std::string& firstTappable,
                     const std::function<bool(bench::ShellDriver&)>& road) {
@@ -83,13 +50,13 @@ void MeasurePlaying(benchmark::State& state, const std::string& activity, const 
     } else {
       std::vector<double> ms;
       for (auto _ : state) {
-        const double start = ThreadCpuMs();
+        const double start = bench::ThreadCpuMs();
         shell.loop().RunFrame(kFrame);
-        ms.push_back(ThreadCpuMs() - start);
+        ms.push_back(bench::ThreadCpuMs() - start);
       }
-      state.counters["p50_cpu_ms"] = Percentile(ms, 0.5);
-      state.counters["p99_cpu_ms"] = Percentile(ms, 0.99);
-      state.counters["max_cpu_ms"] = Percentile(ms, 1.0);
+      state.counters["p50_cpu_ms"] = bench::Percentile(ms, 0.5);
+      state.counters["p99_cpu_ms"] = bench::Percentile(ms, 0.99);
+      state.counters["max_cpu_ms"] = bench::Percentile(ms, 1.0);
     }
   }
   engine::Display::SetCurrent(nullptr);
@@ -100,8 +67,8 @@ void BM_BandPlaying(benchmark::State& state) {
   MeasurePlaying(state, "a_3_2_2", root + "Palette/View/Tiles/01 - Creator", [&](bench::ShellDriver& shell) {
     bool ok = true;
     for (int k = 0; ok && k < 7; ++k) {
-      ok = DragTo(shell, root + "Palette/View/Tiles/0" + std::to_string(k % 4 + 1) + " - Creator",
-                  root + "Score/Bar1/Places/Place" + std::to_string(k + 1)) &&
+      ok = shell.DragTo(root + "Palette/View/Tiles/0" + std::to_string(k % 4 + 1) + " - Creator",
+                        root + "Score/Bar1/Places/Place" + std::to_string(k + 1)) &&
            shell.RunSeconds(0.2f);
     }
     return ok && shell.WaitTappable(root + "ButtonPlay", 5) && shell.Tap(root + "ButtonPlay") &&

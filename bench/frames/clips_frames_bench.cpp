@@ -24,40 +24,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kFrame = 1.f / 60;
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(at, values.size() - 1)];
-}
-
-// A press on `from`, a glide and a release over `to`, as the automation runner's drag-to.
-bool DragTo(bench::ShellDriver& shell, const std::string& from, const std::string& to) {
-  engine::Object* a = shell.world().Find(from);
-  engine::Object* b = shell.world().Find(to);
-  if (a == nullptr || b == nullptr) return false;
-  const std::optional<engine::Vec2> start = engine::TouchPointOf(*a);
-  const std::optional<engine::Vec2> end = engine::TouchPointOf(*b);
-  if (!start || !end) return false;
-  auto& input = shell.world().Service<engine::Input>();
-  input.InjectTouch(0, engine::TouchPhase::Began, *start);
-  shell.loop().RunFrame(kFrame);
-  for (int i = 1; i <= 8; ++i) {
-    const float t = static_cast<float>(i) / 8;
-    input.InjectTouch(0, engine::TouchPhase::Moved,
-                      {start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t});
-    shell.loop().RunFrame(kFrame);
-  }
-  input.InjectTouch(0, engine::TouchPhase::Ended, *end);
-  return shell.loop().RunFrame(kFrame);
-}
-
 void BM_ClipsPlaying(benchmark::State& state) {
   engine::NullDisplay display(kWidth, kHeight);
   engine::Display::SetCurrent(&display);
@@ -75,7 +41,7 @@ void BM_ClipsPlaying(benchmark::State& state) {
                  shell.Tap(tile) && shell.WaitTappable(root + "LeftGrid/Clip1", 30);
     const char* clips[] = {"LeftGrid/Clip1", "LeftGrid/Clip2", "RightGrid/Clip4", "RightGrid/Clip6"};
     for (int i = 0; ready && i < 4; ++i)
-      ready = DragTo(shell, root + clips[i], root + "Slots/Slot" + std::to_string(i + 1)) &&
+      ready = shell.DragTo(root + clips[i], root + "Slots/Slot" + std::to_string(i + 1)) &&
               shell.RunSeconds(0.3f);
     ready = ready && shell.WaitTappable(root + "ButtonPlay", 5) && shell.Tap(root + "ButtonPlay");
     if (!ready) {
@@ -83,13 +49,13 @@ void BM_ClipsPlaying(benchmark::State& state) {
     } else {
       std::vector<double> ms;
       for (auto _ : state) {
-        const double start = ThreadCpuMs();
+        const double start = bench::ThreadCpuMs();
         shell.loop().RunFrame(kFrame);
-        ms.push_back(ThreadCpuMs() - start);
+        ms.push_back(bench::ThreadCpuMs() - start);
       }
-      state.counters["p50_cpu_ms"] = Percentile(ms, 0.5);
-      state.counters["p99_cpu_ms"] = Percentile(ms, 0.99);
-      state.counters["max_cpu_ms"] = Percentile(ms, 1.0);
+      state.counters["p50_cpu_ms"] = bench::Percentile(ms, 0.5);
+      state.counters["p99_cpu_ms"] = bench::Percentile(ms, 0.99);
+      state.counters["max_cpu_ms"] = bench::Percentile(ms, 1.0);
     }
   }
   engine::Display::SetCurrent(nullptr);

@@ -27,19 +27,6 @@ constexpr int kHeight = 720;
 constexpr float kFrame = 1.f / 60;
 const std::string kRoot = "Activity_8_3_1/UI/";
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(at, values.size() - 1)];
-}
-
 bool OpenAlbum(bench::ShellDriver& shell) {
   const std::string level = "UI Root/LevelSelector/Levels/Level3";
   const std::string tile = "UI Root/ActivitySelector/Tiles/a_8_3_1";
@@ -81,14 +68,14 @@ void MagnifierFrames(benchmark::State& state, bool glassCamera) {
         const float a = static_cast<float>(step++) * 0.05f;
         input.InjectTouch(0, engine::TouchPhase::Moved,
                           {centre->x + 180 * std::cos(a), centre->y + 90 * std::sin(a)});
-        const double start = ThreadCpuMs();
+        const double start = bench::ThreadCpuMs();
         shell.loop().RunFrame(kFrame);
-        ms.push_back(ThreadCpuMs() - start);
+        ms.push_back(bench::ThreadCpuMs() - start);
       }
       input.InjectTouch(0, engine::TouchPhase::Ended, *centre);
-      state.counters["p50_cpu_ms"] = Percentile(ms, 0.5);
-      state.counters["p99_cpu_ms"] = Percentile(ms, 0.99);
-      state.counters["max_cpu_ms"] = Percentile(ms, 1.0);
+      state.counters["p50_cpu_ms"] = bench::Percentile(ms, 0.5);
+      state.counters["p99_cpu_ms"] = bench::Percentile(ms, 0.99);
+      state.counters["max_cpu_ms"] = bench::Percentile(ms, 1.0);
     }
   }
   engine::Display::SetCurrent(nullptr);

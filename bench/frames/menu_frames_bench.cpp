@@ -24,19 +24,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(at, values.size() - 1)];
-}
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 struct Headless {
   Headless() : display(kWidth, kHeight) {
     engine::Display::SetCurrent(&display);
@@ -48,9 +35,9 @@ struct Headless {
 };
 
 void ReportFrames(benchmark::State& state, const std::vector<double>& ms) {
-  state.counters["p50_ms"] = Percentile(ms, 0.5);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["p50_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
+  state.counters["max_ms"] = bench::Percentile(ms, 1.0);
 }
 
 // Arguments: the screen (ShellScreen), and whether every frame is drawn (1) or, as the game runs,
@@ -121,9 +108,9 @@ void BM_AlphabetBoardOpening(benchmark::State& state) {
     };
     int n = 0;
     while (!built() && n < 3000) {
-      const double start = ThreadCpuMs();
+      const double start = bench::ThreadCpuMs();
       shell->loop().RunFrame(1.f / 60);
-      ms.push_back(ThreadCpuMs() - start);
+      ms.push_back(bench::ThreadCpuMs() - start);
       ++n;
     }
     frames += n;

@@ -2,9 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/scenes.h"
@@ -127,6 +130,19 @@ bool ShellDriver::RunSeconds(float seconds) {
   return true;
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
 bool ShellDriver::Tap(std::string_view path) {
   engine::Object* object = world_.Find(path);
   if (object == nullptr || !engine::IsTappable(*object)) return false;
@@ -136,6 +152,26 @@ bool ShellDriver::Tap(std::string_view path) {
   input.InjectTouch(0, engine::TouchPhase::Began, *point);
   if (!loop_->RunFrame(kFrameSeconds)) return false;
   input.InjectTouch(0, engine::TouchPhase::Ended, *point);
+  return loop_->RunFrame(kFrameSeconds);
+}
+
+bool ShellDriver::DragTo(std::string_view from, std::string_view to) {
+  engine::Object* a = world_.Find(from);
+  engine::Object* b = world_.Find(to);
+  if (a == nullptr || b == nullptr) return false;
+  const std::optional<engine::Vec2> start = engine::TouchPointOf(*a);
+  const std::optional<engine::Vec2> end = engine::TouchPointOf(*b);
+  if (!start || !end) return false;
+  auto& input = world_.Service<engine::Input>();
+  input.InjectTouch(0, engine::TouchPhase::Began, *start);
+  if (!loop_->RunFrame(kFrameSeconds)) return false;
+  for (int i = 1; i <= 8; ++i) {
+    const float t = static_cast<float>(i) / 8;
+    input.InjectTouch(0, engine::TouchPhase::Moved,
+                      {start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t});
+    if (!loop_->RunFrame(kFrameSeconds)) return false;
+  }
+  input.InjectTouch(0, engine::TouchPhase::Ended, *end);
   return loop_->RunFrame(kFrameSeconds);
 }
 

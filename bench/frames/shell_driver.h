@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,10 @@ struct Resident {
 Resident ResidentParts();
 // CPU seconds of the whole process (every thread) so far.
 double ProcessCpuSeconds();
+// CPU milliseconds of the calling thread so far: a frame's cost, without the audio thread's.
+double ThreadCpuMs();
+// The value at fraction `p` (0..1) of the sorted values, nearest rank; 0 for none.
+double Percentile(std::vector<double> values, double p);
 
 class ShellDriver {
  public:
@@ -52,6 +57,9 @@ class ShellDriver {
   bool RunSeconds(float seconds);
   // Presses and releases on the object's touch point; false when it is not there or not tappable.
   bool Tap(std::string_view path);
+  // A press on `from`, a glide of eight frames and a release over `to`, as the automation runner's
+  // drag-to; false when either is not there.
+  bool DragTo(std::string_view from, std::string_view to);
   // Runs frames until the object can be tapped, for at most `seconds`.
   bool WaitTappable(std::string_view path, float seconds);
   // From the start to `screen`, settled (its opening animations over). False on the way's failure.

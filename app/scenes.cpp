@@ -15,6 +15,7 @@
 #include "activities/feelings/a_6_1_3/scene.h"
 #include "activities/feelings/a_6_2_2/scene.h"
 #include "activities/feelings/a_6_2_3/scene.h"
+#include "activities/feelings/a_6_3_1/scene.h"
 #include "activities/letters/a_1_1_1/scene.h"
 #include "activities/letters/a_1_1_2/scene.h"
 #include "activities/letters/a_1_1_3/scene.h"
@@ -107,6 +108,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_6_1_3::kActivity, a_6_1_3::BuildScene},
       {a_6_2_2::kActivity, a_6_2_2::BuildScene},
       {a_6_2_3::kActivity, a_6_2_3::BuildScene},
+      {a_6_3_1::kActivity, a_6_3_1::BuildScene},
       {a_7_1_1::kActivity, a_7_1_1::BuildScene},
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},
       {a_7_2_1::kActivity, a_7_2_1::BuildScene},

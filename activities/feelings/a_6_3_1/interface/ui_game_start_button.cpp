@@ -1,6 +1,6 @@
 #include "activities/feelings/a_6_3_1/interface/ui_game_start_button.h"
 
-#include "activities/feelings/a_6_3_1/logic/activity_6_1_2.h"
+#include "activities/feelings/a_6_3_1/logic/activity_6_3_1.h"
 #include "engine/scene/object.h"
 #include "framework/logic/player_turns.h"
 

@@ -169,7 +169,7 @@ void BuildBoard(engine::Object& ui, Activity_6_3_1& activity, Kit::SceneFiles& f
     cell.sun = Hidden(square, "sun", files);
   }
   activity.tutorialItemPress =
-      Hint(board, "HintPress", {0, 2.5f * kSquarePitch + 40}, -90, UITutorialItem::Axis::Y);
+      Hint(board, "HintPress", {0, 2.5f * kSquarePitch + 40}, 90, UITutorialItem::Axis::Y);
 }
 
 UITextureAnimation& BuildReaction(engine::Object& sheep, engine::UITexture& target, const Reaction& reaction,

@@ -10,6 +10,7 @@
 #include "activities/creative/a_7_1_3/scene.h"
 #include "activities/creative/a_7_2_1/scene.h"
 #include "activities/creative/a_7_2_3/scene.h"
+#include "activities/creative/a_7_3_1/scene.h"
 #include "activities/feelings/a_6_1_1/scene.h"
 #include "activities/feelings/a_6_1_2/scene.h"
 #include "activities/feelings/a_6_1_3/scene.h"
@@ -113,6 +114,7 @@ std::span<const ActivityScene> ActivityScenes() {
       {a_7_1_3::kActivity, a_7_1_3::BuildScene},
       {a_7_2_1::kActivity, a_7_2_1::BuildScene},
       {a_7_2_3::kActivity, a_7_2_3::BuildScene},
+      {a_7_3_1::kActivity, a_7_3_1::BuildScene},
       {a_8_1_2::kActivity, a_8_1_2::BuildScene},
       {a_8_1_3::kActivity, a_8_1_3::BuildScene},
       {a_8_2_1::kActivity, a_8_2_1::BuildScene},

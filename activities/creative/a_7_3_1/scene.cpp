@@ -73,7 +73,8 @@ engine::Prefab PicturePrefab() {
             root.layer = Kit::kActivityLayer;
             Kit::AddBoxCollider(root, {.size = {kPictureSize, kPictureSize}});
             engine::Object& look = Kit::Node(root, "Look");
-            auto& texture = Kit::AddTexture(look, {.depth = depth::kPicture, .size = {kPictureSize, kPictureSize}});
+            auto& texture =
+                Kit::AddTexture(look, {.depth = depth::kPicture, .size = {kPictureSize, kPictureSize}});
             auto& picture = root.AddComponent<Logic::ItemDraggable>();
             picture.uiTexture = texture;
             picture.returnOnMiss = true;
@@ -127,11 +128,13 @@ void BuildSheep(engine::Object& ui, Logic::ItemsCreator& creator, Kit::SceneFile
   };
   for (const Pose& pose : {Pose{"Idle", "stand", 4}, Pose{"Happy", "happy", 6}}) {
     engine::Object& object = Kit::Node(sheep, pose.name);
-    auto& widget = Kit::AddTexture(object, {.texture = files.Picture(Kit::FramePicture("sheep/", pose.frames, 1)),
-                                            .depth = depth::kSheep,
-                                            .size = {kSheepSize, kSheepSize}});
-    Kit::AddFrameAnimation(object, widget, files,
-                           {.prefix = "sheep/", .name = pose.frames, .frames = pose.count, .fps = 8, .loops = -1});
+    auto& widget =
+        Kit::AddTexture(object, {.texture = files.Picture(Kit::FramePicture("sheep/", pose.frames, 1)),
+                                 .depth = depth::kSheep,
+                                 .size = {kSheepSize, kSheepSize}});
+    Kit::AddFrameAnimation(
+        object, widget, files,
+        {.prefix = "sheep/", .name = pose.frames, .frames = pose.count, .fps = 8, .loops = -1});
   }
   creator.sheepIdle = *sheep.Find("Idle");
   creator.sheepHappy = *sheep.Find("Happy");
@@ -170,8 +173,10 @@ void BuildScene(engine::World& world, engine::Scene& scene) {
       {.angle = 0, .depth = depth::kHint, .trigger = Common::Interface::UITutorialItem::Trigger::None});
   creator.tutorialItemPress = hint;
 
-  activity.locutionButton1 = Kit::AddLocutionButton(Kit::Node(root.ui, "Locution1", kLocution1At), {.enabled = false});
-  activity.locutionButton2 = Kit::AddLocutionButton(Kit::Node(root.ui, "Locution2", kLocution2At), {.enabled = false});
+  activity.locutionButton1 =
+      Kit::AddLocutionButton(Kit::Node(root.ui, "Locution1", kLocution1At), {.enabled = false});
+  activity.locutionButton2 =
+      Kit::AddLocutionButton(Kit::Node(root.ui, "Locution2", kLocution2At), {.enabled = false});
 
   auto corner = Kit::BuildGalleryCorner(root.ui, activity, root.camera,
                                         {.captureTopLeft = {-680, 60},

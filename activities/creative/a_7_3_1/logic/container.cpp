@@ -43,7 +43,8 @@ void Container::Start() {
     place.colliderHeight = height / 2;
     keyed.emplace_back(engine::random::NextUInt32(), engine::Handle<ItemDroppable>(&place));
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   droppables.clear();
   for (auto& [key, place] : keyed) droppables.push_back(place);
 }

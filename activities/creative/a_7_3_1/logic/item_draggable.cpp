@@ -40,7 +40,8 @@ void ItemDraggable::OnItemDrop(Common::Interface::UIDroppableBase& droppable) {
   place->SetTarget(this);
   Resize(place->colliderWidth, place->colliderHeight);
   moveTween_.Kill();
-  moveTween_ = engine::Tween::To(transform(), engine::Prop::Position, place->transform().position(), centerTime);
+  moveTween_ =
+      engine::Tween::To(transform(), engine::Prop::Position, place->transform().position(), centerTime);
   if (auto* owner = dynamic_cast<ItemsCreator*>(Creator())) owner->Advance();
 }
 
@@ -58,8 +59,10 @@ void ItemDraggable::Resize(float width, float height) {
     if (target == nullptr) return;
     item->widthTween_.Kill();
     item->heightTween_.Kill();
-    item->widthTween_ = UIExtensions::Animate(*target, kResizeTime, engine::Prop::Width, static_cast<float>(w));
-    item->heightTween_ = UIExtensions::Animate(*target, kResizeTime, engine::Prop::Height, static_cast<float>(h));
+    item->widthTween_ =
+        UIExtensions::Animate(*target, kResizeTime, engine::Prop::Width, static_cast<float>(w));
+    item->heightTween_ =
+        UIExtensions::Animate(*target, kResizeTime, engine::Prop::Height, static_cast<float>(h));
   });
 }
 

@@ -100,7 +100,8 @@ TEST_F(A_7_3_1FillTest, FivePlacementsCompleteWithTheHappySheepAndSavingOpensAtT
   const std::vector<int> ids = creator().RandomIds();
   ASSERT_EQ(ids.size(), 5u);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(creator().CurrentTexture(), activity().Texture(std::to_string(ids[static_cast<std::size_t>(k)])));
+    EXPECT_EQ(creator().CurrentTexture(),
+              activity().Texture(std::to_string(ids[static_cast<std::size_t>(k)])));
     DragTo(Find(k % 2 == 0 ? "Basket" : "Box"));
     EXPECT_EQ(creator().CurrentItemIndex(), k + 1);
     EXPECT_TRUE(save->IsEnabled()) << "from the first placement";

@@ -109,8 +109,8 @@ TEST_F(A_7_3_1FillTest, FivePlacementsCompleteWithTheHappySheepAndSavingOpensAtT
   }
   EXPECT_EQ(Placed("Basket").size(), 3u);
   EXPECT_EQ(Placed("Box").size(), 2u);
-  EXPECT_FALSE(Find("Sheep/Idle").activeSelf());
-  EXPECT_TRUE(Find("Sheep/Happy").activeSelf());
+  EXPECT_FALSE(creator().sheepIdle.Get()->activeSelf());
+  EXPECT_TRUE(creator().sheepHappy.Get()->activeSelf());
   // Each picture sits on its place, shrunk to fit it.
   for (const auto& place : container("Basket").Droppables()) {
     if (ItemDraggable* item = place.Get()->Target()) {
